@@ -1,0 +1,6 @@
+#include "joblist/DirDialog.h"
+
+Tfm_dir::Tfm_dir(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Output Directory"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+// The cutter: one begin and end time per file of the list.
+class Tfm_dvdcutter final : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfm_dvdcutter(QWidget* parent = nullptr);
+};

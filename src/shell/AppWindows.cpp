@@ -1,0 +1,20 @@
+#include "shell/AppWindows.h"
+
+#include "joblist/DirDialog.h"
+#include "joblist/InfoDialog.h"
+#include "preview/CutterDialog.h"
+#include "profiles/SettingsDialog.h"
+#include "shell/AboutDialog.h"
+#include "shell/MainWindow.h"
+
+AppWindows::AppWindows(const ProgramLocation& location)
+    : main(std::make_unique<Tfm_main>(location)),
+      dir(new Tfm_dir(main.get())),
+      about(new Tfm_about(main.get())),
+      settings(new Tfm_set(main.get())),
+      info(new Tfm_info(main.get())),
+      cutter(new Tfm_dvdcutter(main.get()))
+{
+}
+
+AppWindows::~AppWindows() = default;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct AppState;
+
+// Line n of the language file, read afresh at every call. `lastLine` is the
+// line at which reading stopped (the last line of a file shorter than n).
+struct LanguageLine {
+    bool found = false;
+    QString line;
+    QString lastLine;
+};
+// Throws AppError when the file cannot be read.
+LanguageLine readLanguageLine(const QString& path, int number);
+
+// The hint number of a skin object: its own for the named objects, 25 for any
+// other object and for the background.
+int hintNumberForObject(const QString& objectName);
+
+// Message lookup by number, with the hint-line side effect for numbers up to 25.
+class Messages {
+public:
+    static constexpr int GeneralHint = 25;
+    static constexpr int Refused_Converting = 26;
+    static constexpr int Refused_Playing = 27;
+    static constexpr int ConfirmClear = 29;
+    static constexpr int NoFileSelected = 30;
+    static constexpr int OutputFolderCaption = 37;
+
+    Messages(const AppState& state, std::function<void(const QString&)> showHint);
+
+    // While a conversion runs the hint line belongs to the encoder's status, so
+    // every number but 26 is skipped and `text` is left as the caller passed it.
+    void get(int number, QString& text) const;
+    QString text(int number) const;
+    void showHintFor(const QString& objectName) const;
+
+private:
+    const AppState& m_state;
+    std::function<void(const QString&)> m_showHint;
+};

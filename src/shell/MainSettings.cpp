@@ -1,0 +1,46 @@
+#include "shell/MainSettings.h"
+
+#include "shell/AppState.h"
+
+namespace {
+// Every key of the main file with its section, in one place.
+struct Key {
+    const char* section;
+    const char* name;
+};
+constexpr Key VideoPanel{"plane", "video"};
+constexpr Key AudioPanel{"plane", "audio"};
+constexpr Key OutputPath{"output", "path"};
+constexpr Key Category{"profiles", "selcetindex"};
+constexpr Key Profile{"profiles", "selcetsubindex"};
+constexpr Key Finish{"profiles", "FinishSelcet"};
+constexpr int DefaultCategory = 1;
+} // namespace
+
+MainSettings::MainSettings(const QString& path) : m_file(path) {}
+
+bool MainSettings::videoPanelFirst() const { return m_file.readBool(VideoPanel.section, VideoPanel.name, true); }
+bool MainSettings::audioPanelFirst() const { return m_file.readBool(AudioPanel.section, AudioPanel.name, true); }
+
+QString MainSettings::outputFolder() const
+{
+    return m_file.readString(OutputPath.section, OutputPath.name, defaultOutputFolder());
+}
+
+int MainSettings::category() const { return m_file.readInteger(Category.section, Category.name, DefaultCategory); }
+int MainSettings::profile(int fallback) const { return m_file.readInteger(Profile.section, Profile.name, fallback); }
+
+int MainSettings::finishAction() const
+{
+    return m_file.readInteger(Finish.section, Finish.name, AppState::FinishNothing);
+}
+
+void MainSettings::save(const AppState& state)
+{
+    m_file.writeString(OutputPath.section, OutputPath.name, state.OutputFolder);
+    m_file.writeInteger(Profile.section, Profile.name, state.CurrentProfile);
+    m_file.writeInteger(Category.section, Category.name, state.CurrentCategory);
+    m_file.writeInteger(Finish.section, Finish.name, state.FinishAction);
+    m_file.writeBool(VideoPanel.section, VideoPanel.name, state.VideoPanelFirst);
+    m_file.writeBool(AudioPanel.section, AudioPanel.name, state.AudioPanelFirst);
+}

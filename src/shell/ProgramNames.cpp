@@ -1,0 +1,51 @@
+#include "shell/ProgramNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString withSeparator(QString folder)
+{
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+} // namespace
+
+QString appBaseName(const QString& exeFileName)
+{
+    if (exeFileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        return exeFileName.chopped(4);
+    return exeFileName;
+}
+
+QString mainSettingsFileName(const QString& appBaseName)
+{
+    const qsizetype dot = appBaseName.lastIndexOf('.');
+    return (dot < 0 ? appBaseName : appBaseName.left(dot)) + QStringLiteral(".ini");
+}
+
+QString profileSettingsFileName(const QString& appBaseName)
+{
+    return QStringLiteral("pro ") + mainSettingsFileName(appBaseName);
+}
+
+QString settingsFolder()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty())
+        return withSeparator(xdg);
+    return withSeparator(QDir::homePath() + QStringLiteral("/.config"));
+}
+
+QString defaultOutputFolder()
+{
+    return withSeparator(QDir::homePath()) + QStringLiteral("My Video/");
+}
+
+ProgramLocation runningProgram()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    return {withSeparator(exe.absolutePath()), exe.fileName()};
+}

@@ -1,0 +1,136 @@
+#include "platform/AppError.h"
+#include "platform/IniFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray file;
+    const char* section;
+    const char* key;
+    QString expected;
+};
+
+class IniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, FindsValuesByTheClassicRules)
+{
+    TestSession session;
+    const ReadCase& c = GetParam();
+    IniFile ini(session.writeFile("a.ini", c.file));
+    EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::Values(
+    ReadCase{"plain", "[output]\npath=/tmp/x/\n", "output", "path", "/tmp/x/"},
+    ReadCase{"section and key ignore case", "[Output]\nPATH=/a/\n", "output", "path", "/a/"},
+    ReadCase{"blanks around names and values", "  [ output ]  \n  path  =  /a b/  \n", "output", "path", "/a b/"},
+    ReadCase{"CR LF lines", "[plane]\r\nvideo=0\r\n", "plane", "video", "0"},
+    ReadCase{"empty value is a value", "[s]\nk=\n", "s", "k", ""},
+    ReadCase{"key of another section", "[a]\nk=1\n[b]\nj=2\n", "b", "k", "<default>"},
+    ReadCase{"first of two sections wins", "[s]\nk=1\n[s]\nk=2\n", "s", "k", "1"},
+    ReadCase{"missing section", "[a]\nk=1\n", "b", "k", "<default>"},
+    ReadCase{"binary garbage", QByteArray("\x00\xff\xfe[\x01=\x02\n\x80", 10), "s", "k", "<default>"},
+    ReadCase{"value keeps later equals signs", "[s]\nk=a=b\n", "s", "k", "a=b"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(IniFile, MissingFileReadsAsDefaultsAndIsNotCreated)
+{
+    TestSession session;
+    const IniFile ini(session.path("none.ini"));
+    EXPECT_EQ(ini.readString("s", "k", "d"), "d");
+    EXPECT_EQ(ini.readInteger("s", "k", 7), 7);
+    EXPECT_TRUE(ini.readBool("s", "k", true));
+    EXPECT_FALSE(QFile::exists(session.path("none.ini")));
+}
+
+TEST(IniFile, IntegersAndBooleans)
+{
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {{"12", 12}, {"-3", -3}, {"0x1F", 31}, {"0X10", 16}, {"$ff", 255}, {"  8 ", 8},
+                          {"abc", 99}, {"", 99},  {"12a", 99},  {"0x", 99},   {"1.5", 99}, {"99999999999", 99}};
+    TestSession session;
+    for (const Case& c : cases) {
+        IniFile ini(session.writeFile("i.ini", QByteArray("[s]\nk=") + c.text + "\n"));
+        EXPECT_EQ(ini.readInteger("s", "k", 99), c.expected) << c.text;
+    }
+    IniFile ini(session.writeFile("b.ini", "[s]\nzero=0\ntwo=2\ntext=yes\n"));
+    EXPECT_FALSE(ini.readBool("s", "zero", true));
+    EXPECT_TRUE(ini.readBool("s", "two", false));
+    EXPECT_TRUE(ini.readBool("s", "text", true)); // not a number: the default
+    EXPECT_FALSE(ini.readBool("s", "text", false));
+}
+
+struct WriteCase {
+    const char* name;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+class IniWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, ChangesOneValueAndKeepsEveryOtherLine)
+{
+    TestSession session;
+    const WriteCase& c = GetParam();
+    const QString path = c.before.isNull() ? session.path("w.ini") : session.writeFile("w.ini", c.before);
+    IniFile ini(path);
+    ini.writeString(c.section, c.key, c.value);
+    EXPECT_EQ(contents(path), c.after) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::Values(
+    WriteCase{"new file", QByteArray(), "output", "path", "/v/", "[output]\npath=/v/\n"},
+    WriteCase{"in place, other lines and comments kept",
+              "; mine\n[plane]\nvideo=1\n  audio = 1 \n\n[other]\nx=y\n", "PLANE", "Audio", "0",
+              "; mine\n[plane]\nvideo=1\n  audio =0\n\n[other]\nx=y\n"},
+    WriteCase{"new key goes to the end of its section", "[a]\nk=1\n\n[b]\nj=2\n", "a", "n", "5",
+              "[a]\nk=1\nn=5\n\n[b]\nj=2\n"},
+    WriteCase{"new section at the end", "[a]\nk=1\n", "b", "k", "2", "[a]\nk=1\n[b]\nk=2\n"},
+    WriteCase{"CR LF file stays CR LF", "[a]\r\nk=1\r\n", "a", "k", "2", "[a]\r\nk=2\r\n"},
+    WriteCase{"garbage lines are kept byte for byte", QByteArray("\xff\xfe junk\n[a]\nk=1\n"), "a", "k", "3",
+              QByteArray("\xff\xfe junk\n[a]\nk=3\n")}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(IniFile, WriteFailureNamesTheFileAndLeavesNothingBehind)
+{
+    TestSession session;
+    // A plain file where the folder should be: no write can succeed, not even
+    // for root.
+    const QString blocker = session.writeFile("blocker", "x");
+    IniFile ini(blocker + "/settings.ini");
+    try {
+        ini.writeString("s", "k", "v");
+        FAIL() << "the write should have failed";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.text(), "Unable to write to " + blocker + "/settings.ini");
+    }
+    EXPECT_EQ(contents(blocker), "x");
+}
+
+TEST(IniFile, CreatesTheFolderOfANewFile)
+{
+    TestSession session;
+    IniFile ini(session.path("deep/er/s.ini"));
+    ini.writeInteger("s", "n", 4);
+    EXPECT_EQ(ini.readInteger("s", "n", 0), 4);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "platform/AppError.h"
+#include "shell/AppState.h"
+#include "shell/MainSettings.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void expectDefaults(const MainSettings& settings, const TestSession& session)
+{
+    EXPECT_TRUE(settings.videoPanelFirst());
+    EXPECT_TRUE(settings.audioPanelFirst());
+    EXPECT_EQ(settings.outputFolder(), session.home() + "My Video/");
+    EXPECT_EQ(settings.category(), 1);
+    EXPECT_EQ(settings.profile(27), 27);
+    EXPECT_EQ(settings.finishAction(), 0);
+}
+
+TEST(MainSettings, UnusableFilesGiveEveryDefault)
+{
+    const QByteArray files[] = {
+        QByteArray(), // missing
+        "",
+        QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\n\x00[plane]\x00video=\xff", 32),
+        "[plane]\nvideo=yes\naudio=\n[output]\n[profiles]\nselcetindex=one\nselcetsubindex=1.5\nFinishSelcet=x\n",
+    };
+    for (const QByteArray& content : files) {
+        TestSession session;
+        const QString path = content.isNull() ? session.path("none.ini") : session.writeFile("m.ini", content);
+        expectDefaults(MainSettings(path), session);
+    }
+}
+
+TEST(MainSettings, SaveThenLoadRoundTrips)
+{
+    TestSession session;
+    AppState state;
+    state.OutputFolder = session.home() + "out put/";
+    state.CurrentProfile = 104;
+    state.CurrentCategory = 12;
+    state.FinishAction = 2;
+    state.VideoPanelFirst = false;
+    state.AudioPanelFirst = true;
+    const QString path = session.path("m.ini");
+    MainSettings(path).save(state);
+
+    const MainSettings loaded(path);
+    EXPECT_FALSE(loaded.videoPanelFirst());
+    EXPECT_TRUE(loaded.audioPanelFirst());
+    EXPECT_EQ(loaded.outputFolder(), state.OutputFolder);
+    EXPECT_EQ(loaded.category(), 12);
+    EXPECT_EQ(loaded.profile(1), 104);
+    EXPECT_EQ(loaded.finishAction(), 2);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[output]\npath=" + state.OutputFolder.toUtf8()
+                                  + "\n[profiles]\nselcetsubindex=104\nselcetindex=12\nFinishSelcet=2\n"
+                                    "[plane]\nvideo=0\naudio=1\n");
+}
+
+TEST(MainSettings, AFailedWriteStopsTheSaveThere)
+{
+    TestSession session;
+    const QString blocker = session.writeFile("blocker", "x");
+    MainSettings settings(blocker + "/m.ini");
+    EXPECT_THROW(settings.save(AppState{}), AppError);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/ProgramNames.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// A private home and configuration folder for one test, so that no test reads
+// or writes the settings of the person running it.
+class TestSession {
+public:
+    TestSession();
+    ~TestSession();
+
+    QString home() const { return m_dir.path() + '/'; }
+    QString configFolder() const { return home() + QStringLiteral("config/"); }
+    QString path(const QString& relative) const { return home() + relative; }
+
+    // Writes a file below the session's home (folders created as needed).
+    QString writeFile(const QString& relative, const QByteArray& content) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+};
+
+// The program folder the build assembled, under the given executable name.
+ProgramLocation testProgram(const QString& exeFileName = QStringLiteral("VideoConverter"));
+
+// Runs the event loop until the condition holds or the time runs out.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
