@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Real media made at test time with ffmpeg's lavfi sources; nothing binary is
+// kept in the repository.
+enum class Clip {
+    H264AacMp4, // 640x480, 25 fps, H.264 + AAC stereo
+    Mpeg4Mp3Avi, // 640x480, 25 fps, MPEG-4 + MP3 stereo
+    Mkv, // 640x480, 25 fps, H.264 + Vorbis stereo
+    Wav, // PCM stereo 44.1 kHz
+    Mp3, // MP3 stereo 44.1 kHz
+};
+
+// Makes the clip (once per process, in a shared temporary folder) and returns
+// its path. Fails the calling test when ffmpeg cannot make it.
+QString testClip(Clip kind, int seconds = 3);
+
+// Makes a clip of video and/or audio at `path` from lavfi sources with the given
+// output options. Returns false when ffmpeg fails.
+bool makeClip(const QString& path, int seconds, bool video, bool audio, const QStringList& outputOptions,
+              const QString& frameSize = QStringLiteral("640x480"));
