@@ -1,0 +1,98 @@
+#include "profiles/ProfileStore.h"
+
+#include "platform/IniFile.h"
+#include "profiles/EncodingLists.h"
+#include "profiles/ProfileCatalogue.h"
+
+#include <QList>
+
+#include <array>
+
+namespace {
+
+const QString SizeKey = QStringLiteral("size");
+const QString VideoKey = QStringLiteral("video bitrate");
+const QString AudioKey = QStringLiteral("audio bitrate");
+const QString ChannelKey = QStringLiteral("Channel");
+
+struct DefaultsRow {
+    QList<std::array<int, 2>> spans; // first and last slot
+    ProfileDefaults defaults;
+};
+
+// Audio-only slots have only the last two values.
+const QList<DefaultsRow> DefaultsTable{
+    {{{1, 1}, {112, 114}}, {0, 5, 5, 1}},
+    {{{2, 3}, {5, 6}, {10, 13}, {102, 108}, {125, 130}}, {4, 5, 5, 1}},
+    {{{4, 4}, {110, 110}}, {5, 5, 5, 1}},
+    {{{7, 7}, {14, 14}}, {1, 5, 5, 1}},
+    {{{8, 9}, {111, 111}}, {2, 5, 5, 1}},
+    {{{15, 25}, {33, 33}, {40, 40}, {45, 45}, {59, 59}, {71, 71}, {80, 80}}, {-1, -1, 2, 1}},
+    {{{27, 32}, {34, 39}, {41, 44}, {46, 51}, {53, 54}, {56, 57}, {60, 60}, {70, 70}, {72, 73}, {75, 76},
+      {78, 79}, {81, 81}, {86, 88}, {115, 116}},
+     {0, 2, 2, 1}},
+    {{{55, 55}, {58, 58}, {61, 66}, {68, 68}, {91, 97}}, {2, 2, 2, 1}},
+    {{{69, 69}, {77, 77}, {83, 85}, {89, 89}}, {1, 2, 2, 1}},
+    {{{99, 100}, {131, 131}}, {4, 2, 2, 1}},
+    {{{118, 123}}, {5, 2, 2, 1}},
+};
+
+// "0x" and hexadecimal digits, or a decimal integer; nothing else.
+std::optional<int> storedIndex(const QString& text)
+{
+    int value = 0;
+    if (text.trimmed().startsWith('$') || !parseIniInteger(text, value))
+        return std::nullopt;
+    return value;
+}
+
+void load(const IniFile& file, const QString& section, const QString& key, int fallback, ChoiceList& list)
+{
+    const std::optional<int> stored = storedIndex(file.readString(section, key, QString()));
+    int index = stored.value_or(fallback);
+    if (index < 0 || index >= list.count())
+        index = fallback < list.count() ? fallback : list.count() - 1;
+    list.setIndex(index);
+}
+
+} // namespace
+
+std::optional<ProfileDefaults> profileDefaults(int slot)
+{
+    if (!hasName(slot))
+        return std::nullopt;
+    for (const DefaultsRow& row : DefaultsTable) {
+        for (const auto& span : row.spans) {
+            if (slot >= span[0] && slot <= span[1])
+                return row.defaults;
+        }
+    }
+    return std::nullopt;
+}
+
+void ProfileStore::LoadProfileSettings(int slot, EncodingLists& lists) const
+{
+    const std::optional<ProfileDefaults> defaults = profileDefaults(slot);
+    if (!defaults)
+        return;
+    const QString section = QString::number(slot);
+    if (!isAudioOnly(slot)) {
+        load(m_file, section, SizeKey, defaults->size, lists.cb_size);
+        load(m_file, section, VideoKey, defaults->videoBitrate, lists.cb_videobitrate);
+    }
+    load(m_file, section, AudioKey, defaults->audioBitrate, lists.cb_audiobitrate);
+    load(m_file, section, ChannelKey, defaults->channel, lists.cb_channel);
+}
+
+void ProfileStore::SaveProfileSettings(int slot, const EncodingLists& lists)
+{
+    if (!profileDefaults(slot))
+        return;
+    const QString section = QString::number(slot);
+    if (!isAudioOnly(slot)) {
+        m_file.writeInteger(section, SizeKey, lists.cb_size.index());
+        m_file.writeInteger(section, VideoKey, lists.cb_videobitrate.index());
+    }
+    m_file.writeInteger(section, AudioKey, lists.cb_audiobitrate.index());
+    m_file.writeInteger(section, ChannelKey, lists.cb_channel.index());
+}
