@@ -1,0 +1,125 @@
+#include "conversion/ArgumentPieces.h"
+
+#include "conversion/NumberText.h"
+#include "conversion/PlannedBitrate.h"
+#include "joblist/FileRecords.h"
+#include "platform/AppError.h"
+#include "probe/TimeText.h"
+#include "profiles/EncodingLists.h"
+#include "profiles/ProfileCatalogue.h"
+#include "profiles/SelectedProfile.h"
+
+namespace {
+
+const QString VideoRate = QStringLiteral(" -r 25 -b ");
+const QString AudioRate = QStringLiteral(" -ab ");
+
+QString thousandfold(int kbps) { return QString::number(qint64(kbps) * 1000); }
+
+bool amrAudio(const JobSettings& s) { return carriesAmrAudio(s.profile.OutputExtension()); }
+
+} // namespace
+
+QString sizeArgument(const JobSettings& s, const Toriginalinfo& info)
+{
+    const ChoiceList& size = s.lists.cb_size;
+    if (!size.enabled() || isDiscTarget(s.slot))
+        return {};
+    if (size.index() < 0)
+        throw AppError(QStringLiteral("No video size is selected in the settings"));
+    if (size.text() == ListText::OriginalSize || (size.isLast(size.index()) && s.slot < 15))
+        return QStringLiteral(" -s ") + info.FrameSize;
+    return QStringLiteral(" -s ") + size.text().section('(', 0, 0);
+}
+
+QString aspectArgument(const JobSettings& s, const QString& sizeArg)
+{
+    if (!s.lists.cb_size.enabled() || sizeArg.isEmpty() || isDiscTarget(s.slot))
+        return {};
+    const QString frame = sizeArg.mid(4);
+    const qsizetype x = frame.indexOf('x');
+    const int width = toInteger(frame.left(x < 0 ? frame.size() : x));
+    const int height = toInteger(x < 0 ? QString() : frame.mid(x + 1));
+    if (height == 0)
+        throw AppError(QStringLiteral("'%1' is not a valid frame size").arg(frame));
+    // The encoder reads a point, whatever the user's locale.
+    return QStringLiteral(" -aspect ") + fixedText(double(width) / height, 5, 4, QLatin1Char('.'));
+}
+
+QString videoBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
+{
+    if (isDiscTarget(s.slot))
+        return {};
+    const ChoiceList& video = s.lists.cb_videobitrate;
+    const bool original = video.text() == ListText::OriginalVideo;
+    if (isGeneralVideo(s.slot)) {
+        if (original || video.isLast(video.index()))
+            return VideoRate + thousandfold(toInteger(info.VideoBitrate));
+        const ChoiceList& audio = s.lists.cb_audiobitrate;
+        const int audioRate = audio.text() == ListText::OriginalAudio ? toInteger(info.AudioBitrate)
+                                                                      : audioQualityRate(audio.index());
+        const PlannedBitrate planned = planOutputBitrate(s, info);
+        int rate = planned.total() - audioRate;
+        // ".3gp" plans the narrow AMR rate but subtracts the full audio rate,
+        // which for small frames leaves nothing; the encoder would refuse a
+        // rate of zero or less, so such a job keeps its planned video part.
+        if (rate <= 0)
+            rate = planned.video;
+        return VideoRate + thousandfold(rate);
+    }
+    if (s.profile.makesNoVideo())
+        return {};
+    if (original)
+        return VideoRate + thousandfold(toInteger(info.VideoBitrate));
+    return VideoRate + s.profile.VideoBitrates[qualityIndex(QStringLiteral("video quality"), video.index())]
+           + QStringLiteral("000");
+}
+
+QString audioBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
+{
+    if (isDiscTarget(s.slot))
+        return {};
+    const ChoiceList& audio = s.lists.cb_audiobitrate;
+    const bool original = audio.text() == ListText::OriginalAudio;
+    if (amrAudio(s)) // the AMR table has no source entry: the source item takes the best rate
+        return AudioRate + amrRateText(original ? 0 : audio.index());
+    if (original || (audio.isLast(audio.index()) && s.slot < 27))
+        return AudioRate + thousandfold(toInteger(info.AudioBitrate));
+    return AudioRate + thousandfold(audioQualityRate(audio.index()));
+}
+
+QString sampleRateArgument(const JobSettings& s, const QString& audioArg)
+{
+    if (audioArg.isEmpty() || isDiscTarget(s.slot))
+        return {};
+    if (amrAudio(s))
+        return QStringLiteral(" -ar 8000 ");
+    const qint64 rate = toInteger(audioArg.mid(AudioRate.size()));
+    if (rate > 192000)
+        return QStringLiteral(" -ar 48000 ");
+    if (rate > 64000)
+        return QStringLiteral(" -ar 44100 ");
+    return QStringLiteral(" -ar 22050 ");
+}
+
+QString channelsArgument(const JobSettings& s)
+{
+    if (amrAudio(s))
+        return QStringLiteral(" -ac 1 ");
+    const int index = s.lists.cb_channel.index();
+    if (index < 0)
+        throw AppError(QStringLiteral("No channel is selected in the settings"));
+    return QStringLiteral(" -ac ") + QString::number(index + 1);
+}
+
+QString startArgument(int cutBegin) { return QStringLiteral(" -ss ") + SecondsToTime(cutBegin); }
+
+QString lengthArgument(const QString& duration) { return QStringLiteral(" -t ") + duration; }
+
+QString profileArguments(const JobSettings& s)
+{
+    if (!isDiscTarget(s.slot))
+        return s.profile.ProfileOptions;
+    static const char* const Targets[] = {"-vcd ", "-svcd ", "-dvd "};
+    return QStringLiteral(" -target ") + s.lists.cb_size.text().toLower() + QLatin1String(Targets[s.slot - 112]);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct intputrec;
+
+// The one command-line text of a conversion run: the pieces joined in their
+// fixed order with nothing added between them, paths quoted where needed.
+QString EncoderCommandLine(const intputrec& r);

@@ -1,0 +1,30 @@
+#include "conversion/JobPreparation.h"
+
+#include "conversion/ArgumentPieces.h"
+#include "conversion/OutputName.h"
+#include "joblist/FileRecords.h"
+#include "probe/TimeText.h"
+#include "profiles/SelectedProfile.h"
+
+PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, const QString& outputFolderText,
+                       const EncoderPlace& encoder)
+{
+    PreparedJob job;
+    job.outputFolder = PrepareOutputFolder(outputFolderText);
+    intputrec& r = job.record;
+    r.input_file = source.info.SourcePath;
+    r.output_file = OutputFilePath(job.outputFolder, source.caption, settings.profile.OutputExtension());
+    r.size_arg = sizeArgument(settings, source.info);
+    r.aspect_arg = aspectArgument(settings, r.size_arg);
+    r.video_bitrate_arg = videoBitrateArgument(settings, source.info);
+    r.audio_bitrate_arg = audioBitrateArgument(settings, source.info);
+    r.duration_secs = TimeToSeconds(source.info.Duration);
+    r.sample_rate_arg = sampleRateArgument(settings, r.audio_bitrate_arg);
+    r.channels_arg = channelsArgument(settings);
+    r.start_arg = startArgument(source.times.CutBegin);
+    r.length_arg = lengthArgument(source.info.Duration);
+    r.profile_args = profileArguments(settings);
+    r.encoder_path = encoder.encoderPath;
+    r.work_dir = encoder.workDir;
+    return job;
+}

@@ -1,0 +1,113 @@
+#include "conversion/PlannedBitrate.h"
+
+#include "conversion/NumberText.h"
+#include "joblist/FileRecords.h"
+#include "profiles/EncodingLists.h"
+#include "profiles/ProfileCatalogue.h"
+#include "profiles/SelectedProfile.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Factors = std::array<double, 5>;
+constexpr Factors DefaultFactors{6.25, 4.16, 3.33, 2.13, 1.51};
+constexpr Factors MiniFactors{3.33, 2.13, 1.51, 1.06, 0.8};
+constexpr Factors ExcellentFactors{10.41, 8.33, 6.25, 4.16, 3.33};
+
+// kbit/s per line of frame height, by video quality index.
+const Factors& heightFactors(int slot)
+{
+    if (slot == 118 || slot == 121)
+        return MiniFactors;
+    if (slot == 120 || slot == 123)
+        return ExcellentFactors;
+    return DefaultFactors;
+}
+
+int fixedDiscBitrate(int slot)
+{
+    switch (slot) {
+    case 112: return 1393;
+    case 113: return 1948;
+    default: return 3222;
+    }
+}
+
+bool plainInteger(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+int videoPart(const JobSettings& s, const Toriginalinfo& info)
+{
+    const ChoiceList& video = s.lists.cb_videobitrate;
+    const ChoiceList& size = s.lists.cb_size;
+    // A profile that makes no video counts none; AAC (15) lies in the range
+    // of the general formats but has no picture.
+    if (s.profile.makesNoVideo())
+        return 0;
+    const bool device = s.slot >= 16 && s.slot <= 100; // this rule's own range
+    if (device) {
+        if (video.text() == ListText::OriginalVideo)
+            return toInteger(info.VideoBitrate);
+        return toInteger(s.profile.VideoBitrates[qualityIndex(QStringLiteral("video quality"), video.index())]);
+    }
+    if (video.text() == ListText::OriginalVideo || video.isLast(video.index()))
+        return toInteger(info.VideoBitrate);
+
+    const double factor = heightFactors(s.slot)[qualityIndex(QStringLiteral("video quality"), video.index())];
+    if (size.text() == ListText::OriginalSize || size.isLast(size.index())) {
+        const QString height = info.FrameSize.mid(info.FrameSize.indexOf('x') + 1);
+        return int(std::lround(toInteger(height) * factor));
+    }
+    // A size entry whose height is no plain number (or that has no "x" at
+    // all) plans no video part.
+    const QString entry = size.text();
+    const qsizetype x = entry.indexOf('x');
+    if (x < 0)
+        return 0;
+    const QString height = entry.mid(x + 1).section('(', 0, 0);
+    return plainInteger(height) ? int(std::lround(height.toInt() * factor)) : 0;
+}
+
+int audioPart(const JobSettings& s, const Toriginalinfo& info)
+{
+    const ChoiceList& audio = s.lists.cb_audiobitrate;
+    const QString extension = s.profile.OutputExtension();
+    const bool original = audio.text() == ListText::OriginalAudio;
+    int rate = 0;
+    if (original)
+        rate = toInteger(info.AudioBitrate);
+    else if (extension != QLatin1String(".mp4") && audio.isLast(audio.index()) && (s.slot < 27 || s.slot > 101))
+        rate = toInteger(info.AudioBitrate);
+    else
+        rate = audioQualityRate(audio.index());
+    // The AMR table has no source entry; the source item plans its best rate.
+    if (carriesAmrAudio(extension))
+        rate = amrRateRounded(original ? 0 : audio.index());
+    if (extension == QLatin1String(".wav"))
+        rate = 1500;
+    return rate;
+}
+
+} // namespace
+
+PlannedBitrate planOutputBitrate(const JobSettings& settings, const Toriginalinfo& info)
+{
+    if (isDiscTarget(settings.slot))
+        return {fixedDiscBitrate(settings.slot), 0};
+    return {videoPart(settings, info), audioPart(settings, info)};
+}
+
+int PlannedOutputBitrate(const JobSettings& settings, const Toriginalinfo& info)
+{
+    return planOutputBitrate(settings, info).total();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "conversion/JobSettings.h"
+
+struct Toriginalinfo;
+
+// The planned output bitrate of a file, kbit/s, in its two parts.
+struct PlannedBitrate {
+    int video = 0;
+    int audio = 0;
+    int total() const { return video + audio; }
+};
+
+// The bitrate a job of this file is planned to produce under the selected
+// profile and settings; the general video formats take their video rate from
+// the frame height. Throws AppError when a source fact read as a number is
+// none.
+PlannedBitrate planOutputBitrate(const JobSettings& settings, const Toriginalinfo& info);
+int PlannedOutputBitrate(const JobSettings& settings, const Toriginalinfo& info);
