@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(ChildProcess& child)
@@ -73,6 +76,9 @@ TEST(ChildProcess, RunsTheCommandInItsFolderWithBothStreamsOnOnePipe)
 
 TEST(ChildProcess, InheritsNoDescriptorOfTheParent)
 {
+    // Not every descriptor of the process is marked close-on-exec.
+    const int open = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(open, 0);
     ChildProcess other;
     ASSERT_TRUE(other.start("/bin/sleep 5", QString()));
     ChildProcess child;
@@ -87,6 +93,7 @@ TEST(ChildProcess, InheritsNoDescriptorOfTheParent)
     child.waitForExit();
     other.terminate();
     EXPECT_EQ(other.waitForExit(), 128 + 9);
+    ::close(open);
 }
 
 TEST(ChildProcess, ProgramThatCannotRunIsReportedAtOnce)
