@@ -43,7 +43,7 @@ QString aspectArgument(const JobSettings& s, const QString& sizeArg)
     if (height == 0)
         throw AppError(QStringLiteral("'%1' is not a valid frame size").arg(frame));
     // The encoder reads a point, whatever the user's locale.
-    return QStringLiteral(" -aspect ") + fixedText(double(width) / height, 5, 4, QLatin1Char('.'));
+    return QStringLiteral(" -aspect ") + fixedText(double(width) / height, 5, 4, QStringLiteral("."));
 }
 
 QString videoBitrateArgument(const JobSettings& s, const Toriginalinfo& info)

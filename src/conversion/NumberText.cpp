@@ -20,7 +20,7 @@ double roundHalfAway(double value, int decimals)
 
 } // namespace
 
-QString fixedText(double value, int precision, int digits, QChar decimalPoint)
+QString fixedText(double value, int precision, int digits, const QString& decimalPoint)
 {
     const int decimals = std::clamp(precision - digitsBeforePoint(std::fabs(value)), 0, digits);
     const double rounded = roundHalfAway(value, decimals);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profiles/EncodingLists.h"
 #include "shell/AppState.h"
 #include "shell/Language.h"
 #include "shell/MainSettings.h"
@@ -23,6 +24,8 @@ public:
     ~Tfm_main() override;
 
     AppState& state() { return m_state; }
+    // The selected profile's encoding settings, shown by the Settings dialog.
+    EncodingLists& encodingLists() { return m_encodingLists; }
     const Messages& messages() const { return m_messages; }
     // The per-profile settings file; exists from the settings load on.
     IniFile* profileSettings() const { return m_profileSettings.get(); }
@@ -58,6 +61,7 @@ private:
 
     ProgramLocation m_location;
     AppState m_state;
+    EncodingLists m_encodingLists;
     Messages m_messages;
     std::unique_ptr<IniFile> m_profileSettings;
     std::unique_ptr<MainSettings> m_mainSettings;
