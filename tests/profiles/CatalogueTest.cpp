@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

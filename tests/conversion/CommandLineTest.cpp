@@ -1,0 +1,275 @@
+#include "JobSetup.h"
+
+#include "conversion/ArgumentPieces.h"
+#include "conversion/EncoderCommandLine.h"
+#include "conversion/JobPreparation.h"
+#include "conversion/PlannedBitrate.h"
+#include "platform/AppError.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ListText;
+
+const QString Encoder = QStringLiteral("/opt/Video Converter/register.dat");
+const QString E = QStringLiteral("\"/opt/Video Converter/register.dat\"");
+
+struct Example {
+    const char* name;
+    std::function<void(JobSetup&)> setup;
+    int cutBegin;
+    QString duration;
+    QString sourcePath;
+    QString quotedSource;
+    // The expected line, with OPTS and OUT standing for the profile's options
+    // and the output path.
+    QString expected;
+    int durationSecs;
+};
+
+// The documented examples, each as the exact command line it produces.
+TEST(EncoderCommandLine, Examples)
+{
+    const QString in = "/media/clip.avi";
+    const Example examples[] = {
+        {"general video, slot 2",
+         [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Stereo); }, 0,
+         "00:01:30", in, in,
+         E + " -ss 00:00:00 -y  -i " + in
+             + " -r 25 -b 799000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
+         90},
+        {"device slot with video, an iPod",
+         [](JobSetup& j) { j.select(27).size("320x240").video(HigherQuality).audio(Normal).channel(Stereo); }, 0,
+         "00:01:30", in, in,
+         E + " -ss 00:00:00 -y  -i " + in
+             + " -r 25 -b 768000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
+         90},
+        {"audio only, slot 17", [](JobSetup& j) { j.select(17).audio(Normal).channel(Stereo); }, 0, "00:01:30", in,
+         in, E + " -ss 00:00:00 -y  -i " + in + " -ab 128000 -ac 2 -t 00:01:30  -ar 44100 OPTS -sn OUT", 90},
+        {"Video CD, PAL", [](JobSetup& j) { j.select(112).size(Pal).channel(Stereo); }, 0, "00:01:30", in, in,
+         E + " -ss 00:00:00 -y  -i " + in + " -ac 2 -t 00:01:30  -target pal-vcd  -sn OUT", 90},
+        {"3GPP, slot 8",
+         [](JobSetup& j) { j.select(8).size("320x240").video(Normal).audio(HigherQuality).channel(Stereo); }, 0,
+         "00:01:30", in, in,
+         E + " -ss 00:00:00 -y  -i " + in
+             + " -r 25 -b 491000 -ab 12200 -ac 1  -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 8000 OPTS -sn OUT",
+         90},
+        {"a cut item from a path with a blank",
+         [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Mono); }, 10,
+         "00:00:30", "/media/my clip.avi", "\"/media/my clip.avi\"",
+         E + " -ss 00:00:10 -y  -i \"/media/my clip.avi\""
+             + " -r 25 -b 799000 -ab 128000 -ac 1 -aspect 1.3333 -t 00:00:30 -s 320x240  -ar 44100 OPTS -sn OUT",
+         30},
+    };
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.name);
+        TestSession session;
+        JobSetup job;
+        example.setup(job);
+        Toriginalinfo info = exampleFacts(example.sourcePath);
+        info.Duration = example.duration;
+        TFileTimes times;
+        times.CutBegin = example.cutBegin;
+        const PreparedJob prepared =
+            PrepareJob(job.settings(), {info, times, "clip"}, session.path("out"), {Encoder, "/opt/Video Converter/"});
+        const intputrec& r = prepared.record;
+        EXPECT_EQ(prepared.outputFolder, session.path("out/"));
+        EXPECT_EQ(r.output_file, session.path("out/clip") + job.profile.OutputExtension());
+        EXPECT_EQ(r.input_file, example.sourcePath);
+        EXPECT_EQ(r.work_dir, "/opt/Video Converter/");
+        EXPECT_EQ(r.duration_secs, example.durationSecs);
+        QString expected = example.expected;
+        expected.replace("OPTS", job.slot == 112 ? "" : job.profile.ProfileOptions);
+        expected.replace("OUT", r.output_file);
+        EXPECT_EQ(EncoderCommandLine(r).toStdString(), expected.toStdString());
+    }
+}
+
+struct PieceCase {
+    const char* name;
+    std::function<void(JobSetup&)> setup;
+    QString size, aspect, video, audio, sampleRate, channels;
+};
+
+// The rules of the single pieces, over the cases where they part ways.
+TEST(EncoderCommandLine, ArgumentPieces)
+{
+    const PieceCase cases[] = {
+        {"source items of a general format",
+         [](JobSetup& j) { j.select(104).size(OriginalSize).video(OriginalVideo).audio(OriginalAudio); },
+         " -s 640x480", " -aspect 1.3333", " -r 25 -b 1072000", " -ab 96000", " -ar 44100 ", " -ac 2"},
+        {"the last size below 15 is the source's, whatever its text",
+         [](JobSetup& j) { j.select(5).size("1280x720").video(Normal).audio(Normal); }, " -s 640x480",
+         " -aspect 1.3333", " -r 25 -b 1598000", " -ab 128000", " -ar 44100 ", " -ac 2"},
+        {"an .mp4 general list ending in Lower Quality reads the source",
+         [](JobSetup& j) { j.select(118).size("1280x720").video(LowerQuality).audio(HigherQuality); },
+         " -s 1280x720", " -aspect 1.7778", " -r 25 -b 1072000", " -ab 320000", " -ar 48000 ", " -ac 2"},
+        {"a device after a general .avi keeps the source video item",
+         [](JobSetup& j) { j.select(104).select(27).size("320x180(16:9)").video(OriginalVideo).audio(HighQuality); },
+         " -s 320x180", " -aspect 1.7778", " -r 25 -b 1072000", " -ab 192000", " -ar 44100 ", " -ac 2"},
+        {"an audio list ending in Lower Quality below 27 reads the source",
+         [](JobSetup& j) { j.select(118).select(17).audio(LowerQuality).channel(Mono); }, "", "", "", " -ab 96000",
+         " -ar 44100 ", " -ac 1"},
+        {"the same list above 27 does not", [](JobSetup& j) { j.select(118).select(33).audio(LowerQuality); }, "",
+         "", "", " -ab 32000", " -ar 22050 ", " -ac 2"},
+        {".3gp ignores the channel choice and takes AMR rates",
+         [](JobSetup& j) { j.select(68).size("176x144").video(Normal).audio(LowerQuality).channel(Stereo); },
+         " -s 176x144", " -aspect 1.2222", " -r 25 -b 192000", " -ab 4750", " -ar 8000 ", " -ac 1 "},
+        {".3gp with the source audio item takes the best AMR rate",
+         [](JobSetup& j) { j.select(8).size("176x144").video(HigherQuality).audio(OriginalAudio); }, " -s 176x144",
+         " -aspect 1.2222", " -r 25 -b 816000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+        {"a small .3gp frame keeps its planned video part",
+         [](JobSetup& j) { j.select(8).size("128x96").video(LowerQuality).audio(HigherQuality); }, " -s 128x96",
+         " -aspect 1.3333", " -r 25 -b 145000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+        {".3g2 is no AMR format", [](JobSetup& j) { j.select(69).size("176x144").video(Normal).audio(Normal); },
+         " -s 176x144", " -aspect 1.2222", " -r 25 -b 128000", " -ab 128000", " -ar 44100 ", " -ac 2"},
+        {"DVD, NTSC", [](JobSetup& j) { j.select(114).size(Ntsc).channel(Mono); }, "", "", "", "", "", " -ac 1"},
+    };
+    for (const PieceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobSetup job;
+        c.setup(job);
+        const JobSettings s = job.settings();
+        const Toriginalinfo info = exampleFacts();
+        const QString size = sizeArgument(s, info);
+        const QString audio = audioBitrateArgument(s, info);
+        EXPECT_EQ(size, c.size);
+        EXPECT_EQ(aspectArgument(s, size), c.aspect);
+        EXPECT_EQ(videoBitrateArgument(s, info), c.video);
+        EXPECT_EQ(audio, c.audio);
+        EXPECT_EQ(sampleRateArgument(s, audio), c.sampleRate);
+        EXPECT_EQ(channelsArgument(s), c.channels);
+    }
+    JobSetup dvd;
+    dvd.select(114).size(Ntsc);
+    EXPECT_EQ(profileArguments(dvd.settings()), " -target ntsc-dvd ");
+    JobSetup svcd;
+    svcd.select(113).size(Pal);
+    EXPECT_EQ(profileArguments(svcd.settings()), " -target pal-svcd ");
+    EXPECT_EQ(startArgument(3661), " -ss 01:01:01");
+    EXPECT_EQ(lengthArgument("00:00:30"), " -t 00:00:30");
+}
+
+TEST(EncoderCommandLine, SampleRateFollowsTheAudioRate)
+{
+    JobSetup job;
+    job.select(17);
+    const std::pair<const char*, const char*> cases[] = {
+        {" -ab 320000", " -ar 48000 "}, {" -ab 192001", " -ar 48000 "}, {" -ab 192000", " -ar 44100 "},
+        {" -ab 64001", " -ar 44100 "},  {" -ab 64000", " -ar 22050 "},  {"", ""},
+    };
+    for (const auto& [audio, rate] : cases)
+        EXPECT_EQ(sampleRateArgument(job.settings(), audio), rate) << audio;
+}
+
+TEST(PlannedOutputBitrate, Table)
+{
+    struct Case {
+        const char* name;
+        std::function<void(JobSetup&)> setup;
+        int expected;
+    };
+    const Case cases[] = {
+        {"slot 2: 240 x 3.33 + 128", [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal); },
+         927},
+        {"slot 8: the AMR rate counts", [](JobSetup& j) { j.select(8).size("320x240").video(Normal).audio(HigherQuality); },
+         811},
+        {"Video CD", [](JobSetup& j) { j.select(112); }, 1393},
+        {"Super Video CD", [](JobSetup& j) { j.select(113); }, 1948},
+        {"DVD", [](JobSetup& j) { j.select(114); }, 3222},
+        {"device: the profile's bitrate", [](JobSetup& j) { j.select(27).video(HigherQuality).audio(Normal); },
+         768 + 128},
+        {"device: the source video", [](JobSetup& j) { j.select(104).select(27).video(OriginalVideo).audio(Normal); },
+         1072 + 128},
+        {"general: source video and audio", [](JobSetup& j) { j.select(104).video(OriginalVideo).audio(OriginalAudio); },
+         1072 + 96},
+        {"general: the source height", [](JobSetup& j) { j.select(104).size(OriginalSize).video(Normal).audio(Normal); },
+         1598 + 128},
+        {"the last audio item above 101 reads the source",
+         [](JobSetup& j) { j.select(104).size("320x240").video(Normal).audio(OriginalAudio); }, 799 + 96},
+        {"MP4 Mini", [](JobSetup& j) { j.select(118).size("640x480").video(HigherQuality).audio(Normal); },
+         1598 + 128},
+        {"MP4 Excellent", [](JobSetup& j) { j.select(120).size("640x480").video(HigherQuality).audio(Normal); },
+         4997 + 128},
+        {"H.264 Normal", [](JobSetup& j) { j.select(122).size("640x480").video(LowQuality).audio(LowQuality); },
+         1022 + 64},
+        {".mp4 last audio item is a quality", [](JobSetup& j) { j.select(119).size("640x480").video(Normal).audio(LowerQuality); },
+         1598 + 32},
+        {"audio only", [](JobSetup& j) { j.select(17).audio(HigherQuality); }, 320},
+        {"AAC counts no video", [](JobSetup& j) { j.select(104).select(15).audio(HighQuality); }, 192},
+        {".wav audio counts 1500", [](JobSetup& j) { j.select(20).audio(LowerQuality); }, 1500},
+    };
+    for (const Case& c : cases) {
+        JobSetup job;
+        c.setup(job);
+        EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), c.expected) << c.name;
+    }
+}
+
+TEST(PlannedOutputBitrate, SizeTextsAndFacts)
+{
+    JobSetup job;
+    job.select(104).video(Normal).audio(Normal);
+    struct SizeCase {
+        QStringList items;
+        int index;
+        int expected;
+    };
+    const SizeCase sizes[] = {
+        {{"720x576(PAL)", "x"}, 0, 1918 + 128}, // the remark is no part of the height
+        {{"1x2x3", "x"}, 0, 128},               // a height that is no plain number plans no video
+        {{"320x240 ", "x"}, 0, 128},            // a trailing blank counts
+        {{"PAL", "x"}, 0, 128},                 // no "x" at all
+    };
+    for (const SizeCase& c : sizes) {
+        job.lists.cb_size.clear();
+        for (const QString& item : c.items)
+            job.lists.cb_size.append(item);
+        job.lists.cb_size.setIndex(c.index);
+        EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), c.expected) << c.items[0].toStdString();
+    }
+
+    // Facts read as numbers that are none are errors, before anything runs.
+    Toriginalinfo info = exampleFacts();
+    info.FrameSize = "640x480i";
+    job.select(104).size(OriginalSize);
+    EXPECT_THROW(PlannedOutputBitrate(job.settings(), info), AppError);
+    info = exampleFacts();
+    info.VideoBitrate = "N/A";
+    job.video(OriginalVideo);
+    EXPECT_THROW(PlannedOutputBitrate(job.settings(), info), AppError);
+    TestSession session;
+    EXPECT_THROW(PrepareJob(job.settings(), {info, TFileTimes{}, "clip"}, session.path("out"), {}), AppError);
+}
+
+TEST(JobPreparation, LengthAndOutputNames)
+{
+    TestSession session;
+    JobSetup job;
+    job.select(27).size("320x240").video(Normal).audio(Normal);
+    Toriginalinfo info = exampleFacts();
+    info.Duration = "00:00:00";
+    const QString folder = session.path("videos");
+    auto prepare = [&](const QString& caption) {
+        return PrepareJob(job.settings(), {info, TFileTimes{}, caption}, folder, {}).record;
+    };
+    EXPECT_EQ(prepare("clip").duration_secs, 0);
+    EXPECT_TRUE(QDir(folder).exists()) << "the output folder is made";
+
+    const std::pair<const char*, const char*> steps[] = {
+        {"clip", "clip.mp4"}, {"clip", "clip_1.mp4"}, {"clip", "clip_2.mp4"},
+        {"my.clip", "my.mp4"}, {"my.clip", "my.clip_1.mp4"}, {"my.clip", "my.clip_2.mp4"},
+    };
+    for (const auto& [caption, name] : steps) {
+        const QString path = prepare(caption).output_file;
+        EXPECT_EQ(path, folder + "/" + name) << caption;
+        QFile(path).open(QIODevice::WriteOnly); // the next job finds it taken
+    }
+}
+
+} // namespace
