@@ -1,0 +1,229 @@
+#include "conversion/EncoderCommandLine.h"
+#include "conversion/JobPreparation.h"
+#include "joblist/FileRecords.h"
+#include "platform/CommandLine.h"
+#include "platform/IniFile.h"
+#include "probe/ProbeRunner.h"
+#include "profiles/EncodingLists.h"
+#include "profiles/ProfileCatalogue.h"
+#include "profiles/ProfileStore.h"
+#include "profiles/ProfileSwitch.h"
+#include "profiles/SelectedProfile.h"
+#include "support/QtPrinters.h"
+#include "support/TestClips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ProgramDir = QStringLiteral(VC_PROGRAM_DIR);
+
+// One 3-second clip (640x480, 25 fps, stereo) for every test process of the
+// matrix, made once in the build tree.
+QString matrixClip()
+{
+    const QString path = QStringLiteral(VC_MATRIX_MEDIA_DIR) + "clip 640x480.mp4";
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QStringLiteral(VC_MATRIX_MEDIA_DIR));
+        const QString part = path + '.' + QString::number(QCoreApplication::applicationPid()) + ".mp4";
+        EXPECT_TRUE(makeClip(part, 3, true, true, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"}));
+        QFile::rename(part, path);
+        QFile::remove(part);
+    }
+    return path;
+}
+
+// The clip's facts as the probe finds them, with the list's defaults for
+// bitrates the description leaves out.
+Toriginalinfo probedFacts(const QString& clip)
+{
+    ProbeRunner probe(ProgramDir + "register.dat", ProgramDir);
+    EXPECT_TRUE(probe.probeFile(clip));
+    const ProbeResults& r = probe.results();
+    Toriginalinfo info;
+    info.SourcePath = clip;
+    info.FrameSize = r.ProbeFrameSize;
+    info.Duration = r.ProbeDuration;
+    info.AudioBitrate = r.ProbeAudioBitrate.isEmpty() ? QStringLiteral("128") : r.ProbeAudioBitrate;
+    info.VideoBitrate = !r.ProbeVideoBitrate.isEmpty()
+                            ? r.ProbeVideoBitrate
+                            : QString::number(r.ProbeBitrate.toInt() - info.AudioBitrate.toInt());
+    return info;
+}
+
+// ffprobe's demuxer name for the container an extension names.
+QString containerOf(const QString& extension)
+{
+    static const QHash<QString, QString> containers{
+        {".asf", "asf"},     {".wmv", "asf"},     {".wma", "asf"},    {".avi", "avi"},
+        {".rm", "rm"},       {".ra", "rm"},       {".flv", "flv"},    {".swf", "swf"},
+        {".aac", "aac"},     {".ac3", "ac3"},     {".mp3", "mp3"},    {".mp2", "mp3"},
+        {".ogg", "ogg"},     {".wav", "wav"},     {".aiff", "aiff"},  {".au", "au"},
+        {".mpg", "mpeg"},    {".mpeg", "mpeg"},   {".vob", "mpeg"},   {".ts", "mpegts"},
+        {".mkv", "matroska,webm"},
+    };
+    return containers.value(extension, QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2"));
+}
+
+// The option value that follows `option` in the profile's options.
+QString optionValue(const QString& options, const QString& option)
+{
+    const QStringList words = options.split(' ');
+    const qsizetype at = words.indexOf(option);
+    return at >= 0 && at + 1 < words.size() ? words[at + 1] : QString();
+}
+
+QString codecNameOf(const QString& encoder)
+{
+    static const QHash<QString, QString> names{
+        {"libx264", "h264"}, {"libxvid", "mpeg4"},    {"msmpeg4", "msmpeg4v3"}, {"flv", "flv1"},
+        {"libmp3lame", "mp3"}, {"libvorbis", "vorbis"},
+    };
+    return names.value(encoder, encoder);
+}
+
+QString brandOf(const QString& muxer)
+{
+    static const QHash<QString, QString> brands{
+        {"mp4", "isom"}, {"psp", "MSNV"}, {"ipod", "M4A "}, {"3gp", "3gp4"}, {"3g2", "3g2a"}, {"mov", "qt  "},
+    };
+    return brands.value(muxer);
+}
+
+struct Probe {
+    QString format;
+    QString brand;
+    QJsonArray streams;
+};
+
+Probe ffprobe(const QString& file)
+{
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-show_entries",
+                              "format=format_name:format_tags=major_brand:stream=codec_type,codec_name,profile",
+                              "-of", "json", file});
+    process.waitForFinished(60000);
+    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const QJsonObject format = root["format"].toObject();
+    return {format["format_name"].toString(), format["tags"].toObject()["major_brand"].toString(),
+            root["streams"].toArray()};
+}
+
+int countOfType(const QJsonArray& streams, const QString& type)
+{
+    return int(std::count_if(streams.begin(), streams.end(),
+                             [&](const QJsonValue& stream) { return stream["codec_type"].toString() == type; }));
+}
+
+QJsonObject streamOfType(const QJsonArray& streams, const QString& type)
+{
+    for (const QJsonValue& stream : streams) {
+        if (stream["codec_type"].toString() == type)
+            return stream.toObject();
+    }
+    return {};
+}
+
+// The encoders each disc target uses.
+QPair<QString, QString> targetCodecs(int slot)
+{
+    switch (slot) {
+    case 112: return {"mpeg1video", "mp2"};
+    case 113: return {"mpeg2video", "mp2"};
+    default: return {"mpeg2video", "ac3"};
+    }
+}
+
+class ProfileMatrix : public ::testing::TestWithParam<int> {};
+
+// Every named profile, with its default selections, converts the clip through
+// the real register.dat into a readable file of its own container, carrying
+// the streams and codecs it should.
+TEST_P(ProfileMatrix, ConvertsTheClip)
+{
+    const int slot = GetParam();
+    SelectedProfile profile;
+    profile.SetProfileName(slot);
+    if (profile.OutputExtension() == ".amr")
+        GTEST_SKIP() << "AMR-NB output needs the encoder's own AMR path";
+
+    QTemporaryDir folder;
+    IniFile settings(folder.filePath("pro.ini"));
+    ProfileStore store(settings);
+    EncodingLists lists;
+    int loaded = 0;
+    SwitchProfileSettings(slot, ProgramDir, store, profile, lists, loaded);
+
+    const Toriginalinfo info = probedFacts(matrixClip());
+    ASSERT_EQ(info.FrameSize, "640x480");
+    ASSERT_EQ(info.Duration, "00:00:03");
+    const TFileTimes times;
+    const PreparedJob job = PrepareJob({slot, profile, lists}, {info, times, "clip 640x480"},
+                                       folder.filePath("out"), {ProgramDir + "register.dat", ProgramDir});
+    const QString commandLine = EncoderCommandLine(job.record);
+    SCOPED_TRACE(commandLine.toStdString());
+
+    const QStringList args = splitCommandLine(commandLine);
+    QProcess encoder;
+    encoder.setWorkingDirectory(ProgramDir);
+    encoder.setProcessChannelMode(QProcess::MergedChannels);
+    encoder.start(args.first(), args.mid(1));
+    ASSERT_TRUE(encoder.waitForFinished(300000));
+    const QString messages = QString::fromUtf8(encoder.readAll()).right(1500);
+    ASSERT_EQ(encoder.exitCode(), 0) << messages.toStdString();
+    ASSERT_TRUE(QFileInfo(job.record.output_file).size() > 0) << messages.toStdString();
+
+    const Probe probe = ffprobe(job.record.output_file);
+    EXPECT_EQ(probe.format, containerOf(profile.OutputExtension()));
+    const QString options = profile.ProfileOptions;
+    const QString brand = brandOf(optionValue(options, "-f"));
+    if (!brand.isEmpty()) {
+        EXPECT_EQ(probe.brand, brand);
+    }
+
+    const QJsonObject video = streamOfType(probe.streams, "video");
+    const QJsonObject audio = streamOfType(probe.streams, "audio");
+    // A DVD carries its navigation packets beside the two streams.
+    EXPECT_EQ(countOfType(probe.streams, "video"), isAudioOnly(slot) ? 0 : 1);
+    EXPECT_EQ(countOfType(probe.streams, "audio"), 1);
+    ASSERT_FALSE(audio.isEmpty());
+    if (isDiscTarget(slot)) {
+        EXPECT_EQ(video["codec_name"].toString(), targetCodecs(slot).first);
+        EXPECT_EQ(audio["codec_name"].toString(), targetCodecs(slot).second);
+        return;
+    }
+    EXPECT_EQ(audio["codec_name"].toString(), codecNameOf(optionValue(options, "-acodec")));
+    if (!isAudioOnly(slot)) {
+        EXPECT_EQ(video["codec_name"].toString(), codecNameOf(optionValue(options, "-vcodec")));
+    }
+    const QString h264Profile = optionValue(options, "-profile:v");
+    if (!h264Profile.isEmpty()) {
+        EXPECT_TRUE(video["profile"].toString().contains(h264Profile, Qt::CaseInsensitive))
+            << video["profile"].toString().toStdString();
+    }
+}
+
+std::vector<int> namedSlots()
+{
+    std::vector<int> named;
+    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+        if (hasName(slot))
+            named.push_back(slot);
+    }
+    return named;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySlot, ProfileMatrix, ::testing::ValuesIn(namedSlots()),
+                         [](const auto& info) { return "slot_" + std::to_string(info.param); });
+
+} // namespace
