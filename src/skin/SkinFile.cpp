@@ -34,7 +34,7 @@ public:
                 fail(QStringLiteral("unknown keyword \"%1\"").arg(keyword));
         }
         if (m_form)
-            fail(QStringLiteral("form \"%1\" has no end").arg(m_form->name), int(m_lines.size()));
+            fail(QStringLiteral("form \"%1\" has no end").arg(m_form->name), m_formLine);
         if (m_document.forms.isEmpty())
             fail(QStringLiteral("no form"), int(m_lines.size()));
         return m_document;
@@ -125,6 +125,7 @@ private:
         }
         m_document.forms.append(spec);
         m_form = &m_document.forms.last();
+        m_formLine = m_line;
     }
 
     void end(const QStringList& words)
@@ -238,6 +239,7 @@ private:
     int m_line = 0;
     SkinDocument m_document;
     SkinFormSpec* m_form = nullptr;
+    int m_formLine = 0;
 };
 
 } // namespace
