@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The one tool (ffmpeg or ffprobe) that register.dat runs at a time.
+//
+// Whoever ends register.dat must end the tool with it, so that no orphan goes
+// on writing an output file: the tool dies with register.dat (even when
+// register.dat is killed outright), SIGTERM, SIGINT and SIGHUP are passed on to
+// it, and it stays in register.dat's process group, so that stopping or killing
+// the group reaches both.
+
+// Sets up the passing-on of the ending signals. Call once, before startTool.
+void forwardEndingSignals();
+
+// Starts the tool, found on PATH. Its standard output and error go to the
+// given descriptors, or stay register.dat's own where -1 is given. A tool that
+// cannot be run prints why on its error stream and ends with status 127.
+// Returns the process id, or -1 when no process could be made.
+int startTool(const std::vector<std::string>& argv, int outFd, int errFd);
+
+// Waits for the tool and gives its exit status; a tool ended by a signal
+// gives 128 + the signal number, as a shell reports it.
+int waitTool(int pid);

@@ -1,0 +1,134 @@
+#include "probe/ProbeParser.h"
+#include "probe/TimeText.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kClassicOutput =
+    "FFmpeg version SVN-r15815, Copyright (c) 2000-2008 Fabrice Bellard, et al.\r\n"
+    "  configuration: --enable-memalign-hack --enable-postproc --enable-swscale\r\n"
+    "Input #0, avi, from 'C:\\Video\\clip.avi':\r\n"
+    "  Duration: 00:01:30.50, start: 0.000000, bitrate: 1200 kb/s\r\n"
+    "    Stream #0.0: Video: mpeg4, yuv420p, 640x480 [PAR 1:1 DAR 4:3], 25.00 tb(r)\r\n"
+    "    Stream #0.1: Audio: mp3, 44100 Hz, stereo, s16, 128 kb/s\r\n"
+    "Must supply at least one output file\r\n";
+
+ProbeResults parsedInOne(const QByteArray& output)
+{
+    ProbeResults results;
+    parseProbeOutput(output, results);
+    return results;
+}
+
+// The reader parses everything received so far after each piece.
+ProbeResults parsedInPieces(const QByteArray& output, const QList<qsizetype>& cuts)
+{
+    ProbeResults results;
+    for (qsizetype cut : cuts)
+        parseProbeOutput(output.left(cut), results);
+    parseProbeOutput(output, results);
+    return results;
+}
+
+std::vector<std::string> fields(const ProbeResults& r)
+{
+    const QString all[] = {r.ProbeDuration,   r.ProbeBitrate,    r.ProbeVideoBitrate, r.ProbeAudioBitrate,
+                           r.ProbeFrameSize,  r.ProbeVideoCodec, r.ProbeFrameRate,    r.ProbeAudioCodec,
+                           r.ProbeSampleRate, r.ProbeChannels};
+    std::vector<std::string> out;
+    for (const QString& s : all)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+TEST(ProbeParser, ReadsTheClassicDescription)
+{
+    const ProbeResults r = parsedInOne(kClassicOutput);
+    EXPECT_EQ(fields(r), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4", " 25.00 tb(r)",
+                                                   "mp3", " 44100 Hz", " stereo"}));
+    EXPECT_EQ(TimeToSeconds(r.ProbeDuration), 90);
+}
+
+TEST(ProbeParser, EdgeCases)
+{
+    struct Case {
+        const char* name;
+        QByteArray output;
+        std::vector<std::string> expected; // in the order of fields()
+    };
+    const Case cases[] = {
+        {"no blank within ten characters before kb/s",
+         "  Duration: 00:00:05.00, start: 0.0, bitrate:123456789012 kb/s\r\n",
+         {"00:00:05", "3456789012", "", "", "", "", "", "", "", ""}},
+        {"blank right before kb/s", "bitrate:  kb/s\r\n", {"", "", "", "", "", "", "", "", "", ""}},
+        {"the first x after Video: wins, even in a codec tag",
+         "  Stream #0.0: Video: mpeg4 (0x34504d46), yuv420p, 640x480, 25.00 tb(r)\r\n",
+         {"", "", "", "", "(0x34504", "mpeg4 (0x34504d46)", " 25.00 tb(r)", "", "", ""}},
+        {"a video line of five fields with its bitrate",
+         "  Stream #0.0: Video: h264, yuv420p, 1280x720, 2000 kb/s, 29.97 tb(r)\r\n",
+         {"", "", "2000", "", "1280x720", "h264", " 29.97 tb(r)", "", "", ""}},
+        {"a frame rate field with more commas keeps them",
+         "  Video: a, b, c, d, e, f\r\n",
+         {"", "", "", "", "", "a", " e, f", "", "", ""}},
+        {"an audio line ending after the channels",
+         "  Stream #0.1: Audio: mp3, 44100 Hz, stereo\r\n",
+         {"", "", "", "", "", "", "", "mp3", " 44100 Hz", ""}},
+        {"an audio line without commas", "  Stream #0.1: Audio: pcm\r\n",
+         {"", "", "", "", "", "", "", "", "", ""}},
+        {"an unterminated line is not read yet, but the duration is",
+         "Input #0, avi, from 'x':\r\n  Duration: 00:02:00.00, start: 0.0, bitrate: 500 kb/s",
+         {"00:02:00", "", "", "", "", "", "", "", "", ""}},
+        {"nothing is read before the first line end",
+         "  Duration: 00:02:00.00, start: 0.0, bitrate: 500 kb/s",
+         {"", "", "", "", "", "", "", "", "", ""}},
+        {"lines ended by LF alone are no lines",
+         "  Duration: 00:00:03.00, bitrate: 1001 kb/s\n  Stream #0:1: Audio: aac, 44100 Hz, stereo, fltp\n",
+         {"00:00:03", "", "", "", "", "", "", "", "", ""}},
+        {"an unknown duration and bitrate",
+         "  Duration: N/A, bitrate: N/A\r\n",
+         {"N/A, bit", "", "", "", "", "", "", "", "", ""}},
+        {"no media", "clip.txt: Invalid data found when processing input\r\n",
+         {"", "", "", "", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fields(parsedInOne(c.output)), c.expected) << c.name;
+}
+
+TEST(ProbeParser, OutputSplitAnywhereGivesTheSameResults)
+{
+    const std::vector<std::string> whole = fields(parsedInOne(kClassicOutput));
+    for (qsizetype cut = 0; cut <= kClassicOutput.size(); ++cut)
+        ASSERT_EQ(fields(parsedInPieces(kClassicOutput, {cut})), whole) << "split at " << cut;
+
+    QList<qsizetype> everyByte;
+    for (qsizetype cut = 1; cut < kClassicOutput.size(); ++cut)
+        everyByte.append(cut);
+    EXPECT_EQ(fields(parsedInPieces(kClassicOutput, everyByte)), whole);
+}
+
+TEST(TimeText, ClockTextsAndSeconds)
+{
+    EXPECT_EQ(SecondsToTime(0), "00:00:00");
+    EXPECT_EQ(SecondsToTime(3661), "01:01:01");
+    EXPECT_EQ(SecondsToTime(86399), "23:59:59");
+    EXPECT_EQ(SecondsToTime(360000), "100:00:00");
+
+    struct Case {
+        const char* text;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"00:01:30", 90}, {"01:01:01", 3661}, {"99:59:59", 359999}, {"01/02/03", 3723}, {"00:00:05.75", 5},
+        {"", 0},          {"N/A, sta", 0},    {"1:02:03", 0},       {"ab:cd:ef", 0},    {"00:00", 0},
+        {"00:0/:00", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeToSeconds(c.text), c.seconds) << c.text;
+    for (int s : {0, 59, 60, 3599, 3600, 86399})
+        EXPECT_EQ(TimeToSeconds(SecondsToTime(s)), s);
+}
+
+} // namespace
