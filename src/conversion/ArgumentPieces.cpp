@@ -1,5 +1,6 @@
 #include "conversion/ArgumentPieces.h"
 
+#include "conversion/AudioRates.h"
 #include "conversion/NumberText.h"
 #include "conversion/PlannedBitrate.h"
 #include "joblist/FileRecords.h"

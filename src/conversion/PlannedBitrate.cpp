@@ -1,5 +1,6 @@
 #include "conversion/PlannedBitrate.h"
 
+#include "conversion/AudioRates.h"
 #include "conversion/NumberText.h"
 #include "joblist/FileRecords.h"
 #include "profiles/EncodingLists.h"

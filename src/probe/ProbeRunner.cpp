@@ -24,6 +24,7 @@ bool ProbeRunner::startProbe(const QString& sourcePath)
     m_child = std::make_unique<ChildProcess>();
     const QString commandLine = QuotePath(m_encoderPath) + QStringLiteral(" -i ") + QuotePath(sourcePath);
     if (!m_child->start(commandLine, m_programDir)) {
+        // Nothing will ever be printed: the probe is over, without results.
         m_child.reset();
         return true;
     }

@@ -1,9 +1,52 @@
+#include "encoder/ClassicDescription.h"
 #include "encoder/OptionTranslation.h"
 #include "encoder/ProgressRewriter.h"
+#include "probe/ProbeParser.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(ClassicDescription, WritesWhatTheProbeReadsRight)
+{
+    MediaFacts facts;
+    facts.format = {{"format_name", "mxf"}, {"duration", "93.475000"}, {"start_time", "0.000000"},
+                    {"bit_rate", "120500999"}};
+    facts.streams = {
+        {{"codec_type", "video"}, {"codec_name", "dnxhd"}, {"pix_fmt", "xyz12le"}, {"width", "1920"},
+         {"height", "1080"}, {"bit_rate", "120000000"}, {"r_frame_rate", "30000/1001"}},
+        {{"codec_type", "audio"}, {"codec_name", "ac3"}, {"sample_rate", "48000"}, {"channels", "6"},
+         {"channel_layout", "unknown"}, {"sample_fmt", "fltp"}, {"bit_rate", "N/A"}},
+        {{"codec_type", "subtitle"}, {"codec_name", "subrip"}},
+    };
+    const std::string text = classicDescription("/v/Video: 1x1.mxf\r", facts);
+    EXPECT_EQ(text, "Input #0, mxf, from '/v/Video? 1x1.mxf?':\r\n"
+                    "  Duration: 00:01:33.48, start: 0.000000, bitrate: 120500 kb/s\r\n"
+                    "    Stream #0.0: Video: dnXhd, Xyz12le, 1920x1080, 120000 kb/s, 29.97 tb(r)\r\n"
+                    "    Stream #0.1: Audio: ac3, 48000 Hz, 6 channels, fltp\r\n"
+                    "    Stream #0.2: Subtitle: subrip\r\n");
+
+    ProbeResults read;
+    parseProbeOutput(QByteArray::fromStdString(text), read);
+    EXPECT_EQ(read.ProbeDuration, "00:01:33");
+    EXPECT_EQ(read.ProbeBitrate, "120500");
+    EXPECT_EQ(read.ProbeFrameSize, "1920x1080");
+    EXPECT_EQ(read.ProbeVideoBitrate, "120000");
+    EXPECT_EQ(read.ProbeFrameRate, " 29.97 tb(r)");
+    EXPECT_EQ(read.ProbeChannels, " 6 channels");
+    EXPECT_EQ(read.ProbeAudioBitrate, "");
+}
+
+TEST(ClassicDescription, UnknownValues)
+{
+    MediaFacts facts;
+    facts.format = {{"format_name", "mpegts"}, {"duration", "N/A"}, {"start_time", "N/A"}, {"bit_rate", "N/A"}};
+    facts.streams = {{{"codec_type", "audio"}, {"codec_name", "mp2"}, {"sample_rate", "44100"}, {"channels", "1"},
+                      {"sample_fmt", "s16p"}}};
+    EXPECT_EQ(classicDescription("a.ts", facts), "Input #0, mpegts, from 'a.ts':\r\n"
+                                                 "  Duration: N/A, bitrate: N/A\r\n"
+                                                 "    Stream #0.0: Audio: mp2, 44100 Hz, mono, s16p\r\n");
+}
 
 TEST(ProgressRewriter, ProgressLinesTakeTheClassicForm)
 {
