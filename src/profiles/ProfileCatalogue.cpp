@@ -252,7 +252,7 @@ const QHash<int, RowIndex>& rowIndex()
 
 SlotKind slotKind(int row)
 {
-    if (!inRange(row, FirstSlot, LastRow) || QByteArray(Names[row]).isEmpty())
+    if (!inRange(row, FirstSlot, LastRow) || *Names[row] == '\0')
         return SlotKind::Filler;
     if (inRange(row, 2, 5))
         return SlotKind::PageOpener;
