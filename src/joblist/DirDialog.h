@@ -8,4 +8,7 @@ class Tfm_dir final : public QDialog {
     Q_OBJECT
 public:
     explicit Tfm_dir(QWidget* parent = nullptr);
+
+    // The folder chosen at the last use; empty when none was.
+    QString ChosenFolder;
 };

@@ -10,11 +10,12 @@
 AppWindows::AppWindows(const ProgramLocation& location)
     : main(std::make_unique<Tfm_main>(location)),
       dir(new Tfm_dir(main.get())),
-      about(new Tfm_about(main.get())),
+      about(new Tfm_about(main->state(), main.get())),
       settings(new Tfm_set(main.get())),
       info(new Tfm_info(main.get())),
       cutter(new Tfm_dvdcutter(main.get()))
 {
+    main->setDialogs({dir, about, settings, info, cutter});
 }
 
 AppWindows::~AppWindows() = default;

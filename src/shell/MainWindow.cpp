@@ -4,13 +4,17 @@
 #include "platform/IniFile.h"
 #include "profiles/DefaultProfile.h"
 #include "shell/Application.h"
+#include "shell/BackgroundMode.h"
+#include "skin/ImageButton.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -20,18 +24,32 @@ const char* const QuitQuestion = "The convertion is processing, are you sure to 
 } // namespace
 
 Tfm_main::Tfm_main(const ProgramLocation& location, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
+      menus(this),
       m_location(location),
       m_messages(m_state, [this](const QString& text) { showHint(text); })
 {
     setObjectName(QStringLiteral("fm_main"));
     setWindowTitle(QStringLiteral("Video Converter"));
     setFixedSize(WindowWidth, WindowHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     m_state.ProgramDir = location.programDir;
     m_state.EncoderPath = location.programDir + QStringLiteral("register.dat");
 
+    createControls();
+    connectCommands();
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &Tfm_main::Timer1Timer);
+}
+
+Tfm_main::~Tfm_main() = default;
+
+void Tfm_main::createControls()
+{
     lv = new QTreeWidget(this);
     lv->setObjectName(QStringLiteral("lv"));
     lv->setColumnCount(5);
@@ -43,7 +61,9 @@ Tfm_main::Tfm_main(const ProgramLocation& location, QWidget* parent)
     lv->setRootIsDecorated(false);
     lv->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->header()->setSectionsClickable(false);
+    lv->setContextMenuPolicy(Qt::CustomContextMenu);
 
     ed_output = new QLineEdit(this);
     ed_output->setObjectName(QStringLiteral("ed_output"));
@@ -54,16 +74,40 @@ Tfm_main::Tfm_main(const ProgramLocation& location, QWidget* parent)
     img_name->setObjectName(QStringLiteral("img_name"));
     img_name->installEventFilter(this);
 
-    hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("hint"));
-    hint->setGeometry(8, WindowHeight - 24, WindowWidth - 16, 20);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    im_mainico = new QLabel(Panel1);
+    im_mainico->setObjectName(QStringLiteral("im_mainico"));
+    im_mainico->setToolTip(QStringLiteral("Try"));
+    im_mainico->setGeometry(0, 0, 16, 16);
+    im_mainico->setCursor(Qt::PointingHandCursor);
 
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &Tfm_main::Timer1Timer);
+    pl_play = new QWidget(this);
+    pl_play->setObjectName(QStringLiteral("pl_play"));
+    pl_play->setAttribute(Qt::WA_StyledBackground);
+    pl_play->hide();
+
+    auto button = [this](const char* name, const char* hint) {
+        return new ImageButton(QString::fromLatin1(name), QString::fromLatin1(hint), this);
+    };
+    bt_dvdopen = button("bt_dvdopen", "Add DVD");
+    bt_ifo = button("bt_ifo", "Add IFO file.");
+    bt_remove = button("bt_remove", "Remove Files");
+    bt_clear = button("bt_clear", "Clear file list");
+    bt_chapte = button("bt_chapte", "Show Title or chapte");
+    bt_set = button("bt_set", "Settings");
+    bt_back = button("bt_back", "Back");
+    bt_play = button("bt_play", "Play");
+    bt_next = button("bt_next", "Forward");
+    bt_playstop = button("bt_playstop", "Play Stop");
+    bt_cut = button("bt_cut", "Cut");
+    bt_images = button("bt_images", "save images");
+    Bt_Convertstop = button("Bt_Convertstop", "Stop convert");
+    bt_start = button("bt_start", "Start convert");
+    bt_web = button("bt_web", "About US");
+
+    m_background = new BackgroundMode(this, QIcon(m_state.ProgramDir + QStringLiteral("images/skin/logo.png")));
 }
-
-Tfm_main::~Tfm_main() = default;
 
 void Tfm_main::showEvent(QShowEvent* event)
 {
@@ -77,19 +121,44 @@ void Tfm_main::FormShow()
 {
     if (!m_state.ExeFileName.isEmpty())
         return;
+    setUpSkin();
     m_state.ExeFileName = m_location.exeFileName;
+    // The name picture is named after the executable, so it can only be found
+    // once the executable's name is known.
+    placeNamePicture();
     layOutControls();
     loadSettings();
     lv->setFocus();
     lv->hide();
     m_state.SeekDragging = false;
+    updateCommandStates();
+    menus.AboutVelVideoConverter1->setText(QStringLiteral("About Vel ") + m_state.AppBaseName());
 }
 
 void Tfm_main::layOutControls()
 {
+    struct Place {
+        QWidget* control;
+        int left;
+        int top;
+    };
+    const Place places[] = {
+        {bt_dvdopen, 6, 51},   {bt_ifo, 73, 51},   {bt_remove, 147, 51}, {bt_clear, 223, 51},
+        {bt_chapte, 298, 51},  {bt_set, 375, 51},  {bt_back, 477, 371},  {bt_play, 518, 371},
+        {bt_next, 559, 371},   {bt_playstop, 601, 371}, {bt_cut, 643, 371}, {bt_images, 684, 371},
+        {bt_start, 500, 443},  {Bt_Convertstop, 500, 443}, {bt_web, 677, 31},
+    };
+    for (const Place& place : places) {
+        auto* button = static_cast<ImageButton*>(place.control);
+        button->loadPictures(m_state.ProgramDir);
+        button->move(place.left, place.top);
+    }
     ed_output->setGeometry(96, 479, 210, 22);
+    Panel1->setGeometry(97, 449, 16, 16);
+    pl_play->setGeometry(482, 111, 233, 174);
     lv->setGeometry(7, 101, 462, 327);
     lv->headerItem()->setText(0, QStringLiteral("Title"));
+    bt_start->raise();
 }
 
 void Tfm_main::loadSettings()
@@ -142,11 +211,33 @@ bool Tfm_main::FormCloseQuery()
     return true;
 }
 
-void Tfm_main::stopConversion()
+void Tfm_main::updateCommandStates()
 {
-    if (!m_state.Converting)
-        return;
-    m_state.Converting = false;
+    const CommandStates s = commandStates(
+        {int(lv->topLevelItemCount()), !lv->selectedItems().isEmpty(), m_state.Playing, m_state.Converting});
+    for (QAction* action : {menus.AddFiles2, menus.AddFolder2})
+        action->setEnabled(s.addFiles);
+    for (QWidget* control : std::initializer_list<QWidget*>{bt_dvdopen, bt_ifo})
+        control->setEnabled(s.addFiles);
+    for (QAction* action : {menus.Properties1, menus.Remove1, menus.Rename1})
+        action->setEnabled(s.selectedItem);
+    for (QWidget* control : std::initializer_list<QWidget*>{bt_remove, bt_play, bt_cut})
+        control->setEnabled(s.selectedItem);
+    for (QAction* action : {menus.Clear2, menus.SelectAll1, menus.UnselectAll1, menus.Convert2})
+        action->setEnabled(s.listItems);
+    for (QWidget* control : std::initializer_list<QWidget*>{bt_clear, bt_chapte, bt_set})
+        control->setEnabled(s.listItems);
+    for (QAction* action : {menus.Pause1, menus.Stop2})
+        action->setEnabled(s.batch);
+    Bt_Convertstop->setEnabled(s.batch);
+    for (QWidget* control : std::initializer_list<QWidget*>{bt_back, bt_next, bt_playstop, bt_images})
+        control->setEnabled(s.preview);
+    for (SkinObject* bar : {m_skinObjects.play_bar, m_skinObjects.cut_play_bar}) {
+        if (bar)
+            bar->setOn(s.preview);
+    }
+    bt_start->setEnabled(s.startEnabled);
+    bt_start->setVisible(s.startShown);
 }
 
 void Tfm_main::Timer1Timer()
@@ -155,15 +246,14 @@ void Tfm_main::Timer1Timer()
     stopPreview();
 }
 
-void Tfm_main::stopPreview()
+void Tfm_main::refuse(int message)
 {
-    m_state.Playing = false;
-    m_state.Paused = false;
+    desktop().message(Desktop::Box::Warning, m_messages.text(message), Desktop::Buttons::Ok);
 }
 
-void Tfm_main::showHint(const QString& text)
+bool Tfm_main::brandEdition() const
 {
-    hint->setText(text);
+    return isBrandEdition(m_state.ExeFileName);
 }
 
 bool Tfm_main::eventFilter(QObject* watched, QEvent* event)

@@ -50,3 +50,19 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
     return true;
 }
+
+QString programFolderWith(const TestSession& session, const QHash<QString, QByteArray>& replacedFiles)
+{
+    const QString folder = session.path(QStringLiteral("program/"));
+    QDir().mkpath(folder);
+    const QDir built(QStringLiteral(VC_PROGRAM_DIR));
+    for (const QString& entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!replacedFiles.contains(entry))
+            QFile::link(built.filePath(entry), folder + entry);
+    }
+    for (auto it = replacedFiles.cbegin(); it != replacedFiles.cend(); ++it) {
+        if (!it.value().isNull())
+            session.writeFile(QStringLiteral("program/") + it.key(), it.value());
+    }
+    return folder;
+}

@@ -3,6 +3,7 @@
 #include "shell/ProgramNames.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,3 +34,8 @@ ProgramLocation testProgram(const QString& exeFileName = QStringLiteral("VideoCo
 
 // Runs the event loop until the condition holds or the time runs out.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+// A program folder of the test's own: the built one, with some of its files
+// replaced (or removed, for an empty content). Returns the folder with a
+// trailing separator.
+QString programFolderWith(const TestSession& session, const QHash<QString, QByteArray>& replacedFiles);

@@ -1,0 +1,21 @@
+#include "shell/CommandEnabling.h"
+
+CommandStates commandStates(const EnablingState& state)
+{
+    CommandStates s;
+    if (state.converting) {
+        s.batch = true;
+        s.startShown = false;
+        return s;
+    }
+    if (state.playing) {
+        s.preview = true;
+        return s;
+    }
+    const bool hasItems = state.rowCount > 0;
+    s.addFiles = true;
+    s.listItems = hasItems;
+    s.selectedItem = hasItems && state.hasSelection;
+    s.startEnabled = hasItems;
+    return s;
+}

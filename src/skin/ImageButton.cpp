@@ -1,0 +1,55 @@
+#include "skin/ImageButton.h"
+
+#include "skin/Pictures.h"
+
+#include <QPainter>
+
+ImageButton::ImageButton(const QString& name, const QString& hint, QWidget* parent) : QAbstractButton(parent)
+{
+    setObjectName(name);
+    setToolTip(hint);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageButton::loadPictures(const QString& programDir)
+{
+    const QString base = programDir + QStringLiteral("images/buttons/") + objectName();
+    const qreal ratio = devicePixelRatioF();
+    m_normal = loadPicture(base + QStringLiteral(".png"), ratio);
+    m_over = loadPicture(base + QStringLiteral("_over.png"), ratio);
+    m_disabled = loadPicture(base + QStringLiteral("_disabled.png"), ratio);
+    resize(sizeHint());
+    update();
+}
+
+QSize ImageButton::sizeHint() const
+{
+    return m_normal.isNull() ? QSize(16, 16) : (m_normal.deviceIndependentSize().toSize());
+}
+
+void ImageButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!isEnabled()) {
+        painter.drawPixmap(0, 0, m_disabled);
+        return;
+    }
+    if (isDown()) {
+        painter.drawPixmap(0, 1, m_over);
+        return;
+    }
+    painter.drawPixmap(0, 0, underMouse() ? m_over : m_normal);
+}
+
+void ImageButton::enterEvent(QEnterEvent* event)
+{
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void ImageButton::leaveEvent(QEvent* event)
+{
+    update();
+    QAbstractButton::leaveEvent(event);
+}

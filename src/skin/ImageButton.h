@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A button drawn from three pictures: normal, under the mouse, and disabled.
+// Held down, it shows the mouse-over picture one pixel lower.
+class ImageButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    // The pictures are images/buttons/<name>.png, <name>_over.png and
+    // <name>_disabled.png in the program folder.
+    ImageButton(const QString& name, const QString& hint, QWidget* parent);
+
+    // Throws AppError when a picture is missing; the button takes the size of
+    // its normal picture.
+    void loadPictures(const QString& programDir);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QPixmap m_normal;
+    QPixmap m_over;
+    QPixmap m_disabled;
+};

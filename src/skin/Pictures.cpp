@@ -1,0 +1,22 @@
+#include "skin/Pictures.h"
+
+#include "platform/AppError.h"
+
+#include <QFileInfo>
+
+QPixmap loadPicture(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio >= 1.5) {
+        const QFileInfo info(path);
+        const QString twin = info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
+        QPixmap sharp;
+        if (QFileInfo::exists(twin) && sharp.load(twin)) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    QPixmap picture;
+    if (!picture.load(path))
+        throw AppError(QStringLiteral("Cannot load picture %1").arg(path));
+    return picture;
+}

@@ -1,0 +1,58 @@
+#include "skin/Skin.h"
+
+#include "platform/AppError.h"
+#include "skin/SkinSurface.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+TSkin::TSkin(QObject* parent) : QObject(parent) {}
+
+TSkin::~TSkin() = default;
+
+void TSkin::loadSkin(const QString& path)
+{
+    m_document = loadSkinFile(path);
+    m_folder = QFileInfo(path).absolutePath() + '/';
+    m_loaded = true;
+}
+
+void TSkin::applySkin(QWidget* window)
+{
+    if (!m_loaded)
+        throw AppError(QStringLiteral("No skin is loaded"));
+    apply(window, m_document.forms.first());
+}
+
+void TSkin::applySkin(QWidget* window, const QString& formName)
+{
+    if (!m_loaded)
+        throw AppError(QStringLiteral("No skin is loaded"));
+    const SkinFormSpec* spec = m_document.form(formName);
+    if (!spec)
+        throw AppError(QStringLiteral("The skin has no form \"%1\"").arg(formName));
+    apply(window, *spec);
+}
+
+void TSkin::apply(QWidget* window, const SkinFormSpec& spec)
+{
+    QPointer<SkinSurface>& surface = m_surfaces[window];
+    delete surface.data();
+    surface = new SkinSurface(window, std::make_unique<SkinForm>(spec), m_folder, this);
+}
+
+SkinForm* TSkin::skinForm(QWidget* window) const
+{
+    const SkinSurface* surface = m_surfaces.value(window);
+    return surface ? &surface->form() : nullptr;
+}
+
+SkinObject* TSkin::findObject(SkinForm* form, const QString& name)
+{
+    return form ? form->find(name) : nullptr;
+}
+
+SkinSurface* TSkin::surface(QWidget* window) const
+{
+    return m_surfaces.value(window);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "skin/SkinFile.h"
+#include "skin/SkinObject.h"
+
+#include <memory>
+#include <vector>
+
+// The live form of one skinned window: its objects in drawing order.
+class SkinForm {
+public:
+    explicit SkinForm(const SkinFormSpec& spec);
+
+    const QString& name() const { return m_name; }
+    QSize size() const { return m_size; }
+    QColor fill() const { return m_fill; }
+    const std::vector<std::unique_ptr<SkinObject>>& objects() const { return m_objects; }
+
+    // The object of that exact name, or none.
+    SkinObject* find(const QString& name) const;
+
+    // The object under a point: the topmost one that answers the mouse, else
+    // the topmost one that is shown; none over the bare background.
+    SkinObject* objectAt(const QPoint& point) const;
+
+private:
+    QString m_name;
+    QSize m_size;
+    QColor m_fill;
+    std::vector<std::unique_ptr<SkinObject>> m_objects;
+};

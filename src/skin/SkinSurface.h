@@ -1,0 +1,51 @@
+#pragma once
+
+#include "skin/SkinForm.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+
+class TSkin;
+
+// The skin's drawing of one window: a widget that fills the window behind all
+// of its other controls, paints the form and hit-tests the mouse.
+class SkinSurface final : public QWidget {
+    Q_OBJECT
+public:
+    SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QString folder, TSkin* skin);
+
+    SkinForm& form() const { return *m_form; }
+    SkinObject* hovered() const { return m_hovered; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void paintObject(QPainter& painter, const SkinObject& object);
+    void paintGlyph(QPainter& painter, const QString& glyph, const QRectF& area, const QColor& colour);
+    void paintScrollBar(QPainter& painter, const SkinObject& object);
+    QColor fillFor(const SkinObject& object) const;
+    int positionAt(const SkinObject& bar, int x) const;
+    void setHovered(SkinObject* object);
+    const QPixmap& picture(const QString& file);
+    void act(SkinObject* object);
+
+    std::unique_ptr<SkinForm> m_form;
+    QString m_folder;
+    TSkin* m_skin;
+    QHash<QString, QPixmap> m_pictures;
+    SkinObject* m_hovered = nullptr;
+    SkinObject* m_pressed = nullptr;
+    bool m_tracking = false;
+    QPoint m_dragOffset;
+    bool m_manualDrag = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+
+// A style sheet for the plain widgets (the list, edit boxes, menus, dialogs)
+// in the skin's colours, so that they belong to the same window.
+QString widgetStyleSheet(const QHash<QString, QColor>& palette);

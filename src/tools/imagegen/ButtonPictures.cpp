@@ -1,0 +1,140 @@
+#include "ButtonPictures.h"
+
+#include "Glyphs.h"
+
+#include <QList>
+
+namespace {
+
+enum class Look { Tool, Round, Primary, Danger, TitleLink };
+enum class State { Normal, Over, Disabled };
+
+struct Button {
+    const char* name;
+    QSize size;
+    Look look;
+    const char* glyph;
+    const char* label;
+};
+
+const QList<Button>& buttons()
+{
+    static const QList<Button> list = {
+        {"bt_dvdopen", {66, 46}, Look::Tool, "addfile", "Add Files"},
+        {"bt_ifo", {66, 46}, Look::Tool, "addfolder", "Add Folder"},
+        {"bt_remove", {66, 46}, Look::Tool, "remove", "Remove"},
+        {"bt_clear", {66, 46}, Look::Tool, "clear", "Clear"},
+        {"bt_chapte", {66, 46}, Look::Tool, "info", "Properties"},
+        {"bt_set", {66, 46}, Look::Tool, "settings", "Settings"},
+        {"bt_back", {38, 38}, Look::Round, "back", ""},
+        {"bt_play", {38, 38}, Look::Round, "play", ""},
+        {"bt_next", {38, 38}, Look::Round, "next", ""},
+        {"bt_playstop", {38, 38}, Look::Round, "stop", ""},
+        {"bt_cut", {38, 38}, Look::Round, "cut", ""},
+        {"bt_images", {38, 38}, Look::Round, "camera", ""},
+        {"bt_start", {215, 58}, Look::Primary, "convert", "Convert"},
+        {"Bt_Convertstop", {215, 58}, Look::Danger, "stop", "Stop"},
+        {"bt_web", {80, 18}, Look::TitleLink, "", "About us"},
+    };
+    return list;
+}
+
+QString suffix(State state)
+{
+    switch (state) {
+    case State::Normal: return QString();
+    case State::Over: return QStringLiteral("_over");
+    case State::Disabled: return QStringLiteral("_disabled");
+    }
+    return {};
+}
+
+void drawButton(QPainter& p, const Button& b, State state, const QHash<QString, QColor>& c)
+{
+    const QRectF area(QPointF(0, 0), QSizeF(b.size));
+    const bool over = state == State::Over;
+    const bool off = state == State::Disabled;
+    const QString label = QString::fromUtf8(b.label);
+    switch (b.look) {
+    case Look::Tool: {
+        if (over) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c["fieldhover"]);
+            p.drawRoundedRect(area.adjusted(1, 1, -1, -1), 6, 6);
+            p.setPen(QPen(c["line"], 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(area.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+        }
+        drawGlyph(p, b.glyph, QRectF(23, 5, 20, 20), off ? c["faint"] : over ? c["accenthover"] : c["accent"]);
+        p.setFont(pictureFont(11));
+        p.setPen(off ? c["faint"] : c["text"]);
+        p.drawText(QRectF(0, 28, b.size.width(), 15), Qt::AlignCenter, label);
+        break;
+    }
+    case Look::Round: {
+        const QRectF circle = area.adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(off ? c["track"] : over ? c["accent"] : c["line"], 1.2));
+        p.setBrush(off ? c["body"] : over ? c["accent"] : c["card"]);
+        p.drawEllipse(circle);
+        drawGlyph(p, b.glyph, QRectF(10, 10, 18, 18), off ? c["faint"] : over ? c["card"] : c["text"]);
+        break;
+    }
+    case Look::Primary:
+    case Look::Danger: {
+        const bool primary = b.look == Look::Primary;
+        QColor fill = primary ? (over ? c["accenthover"] : c["accent"]) : c["danger"];
+        if (!primary && over)
+            fill = fill.darker(112);
+        p.setPen(off ? QPen(c["line"], 1) : Qt::NoPen);
+        p.setBrush(off ? c["track"] : fill);
+        p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        const QColor ink = off ? c["faint"] : c["card"];
+        p.setFont(pictureFont(18, true));
+        const qreal textWidth = p.fontMetrics().horizontalAdvance(label);
+        const qreal left = (b.size.width() - textWidth - 30) / 2.0;
+        drawGlyph(p, b.glyph, QRectF(left, 19, 20, 20), ink);
+        p.setPen(ink);
+        p.drawText(QRectF(left + 30, 0, textWidth + 2, b.size.height()), Qt::AlignVCenter | Qt::AlignLeft, label);
+        break;
+    }
+    case Look::TitleLink: {
+        if (over) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c["titlehover"]);
+            p.drawRoundedRect(area, 3, 3);
+        }
+        p.setFont(pictureFont(11));
+        p.setPen(off ? c["faint"] : over ? c["titletext"] : c["menutext"]);
+        p.drawText(area, Qt::AlignCenter, label);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void writeButtonPictures(const PictureWriter& writer, const QHash<QString, QColor>& palette)
+{
+    for (const Button& button : buttons()) {
+        for (const State state : {State::Normal, State::Over, State::Disabled}) {
+            writer.write(QStringLiteral("images/buttons/%1%2.png").arg(button.name, suffix(state)), button.size,
+                         [&](QPainter& p) { drawButton(p, button, state, palette); });
+        }
+    }
+}
+
+void writeNamePictures(const PictureWriter& writer, const QHash<QString, QColor>& palette)
+{
+    writer.write(QStringLiteral("images/skin/logo.png"), {22, 22}, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette["accent"]);
+        p.drawRoundedRect(QRectF(0, 0, 22, 22), 5, 5);
+        drawGlyph(p, "play", QRectF(2, 2, 18, 18), palette["card"]);
+    });
+    // Named after the executable: a renamed program shows no name picture.
+    writer.write(QStringLiteral("images/main/VideoConverter.bmp"), {180, 28}, [&](QPainter& p) {
+        p.setFont(pictureFont(14, true));
+        p.setPen(palette["titletext"]);
+        p.drawText(QRectF(0, 0, 180, 28), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Video Converter"));
+    }, palette["title"]);
+}

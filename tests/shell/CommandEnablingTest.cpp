@@ -1,0 +1,37 @@
+#include "shell/CommandEnabling.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    EnablingState state;
+    CommandStates expected;
+};
+
+// Columns of the expectation: add, selected item, list items, batch, preview,
+// start enabled, start shown.
+constexpr CommandStates on(bool add, bool item, bool list, bool batch, bool preview, bool start, bool shown)
+{
+    return {add, item, list, batch, preview, start, shown};
+}
+
+class Enabling : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Enabling, FollowsTheStateTable)
+{
+    EXPECT_EQ(commandStates(GetParam().state), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, Enabling, ::testing::Values(
+    Case{"A empty list", {0, false, false, false}, on(true, false, false, false, false, false, true)},
+    Case{"B items, no selection", {3, false, false, false}, on(true, false, true, false, false, true, true)},
+    Case{"C a selection", {3, true, false, false}, on(true, true, true, false, false, true, true)},
+    Case{"D playing with a selection", {3, true, true, false}, on(false, false, false, false, true, false, true)},
+    Case{"D playing, empty list", {0, false, true, false}, on(false, false, false, false, true, false, true)},
+    Case{"E converting", {3, false, false, true}, on(false, false, false, true, false, false, false)},
+    Case{"E wins over D", {3, true, true, true}, on(false, false, false, true, false, false, false)}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+} // namespace

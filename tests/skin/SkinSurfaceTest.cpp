@@ -1,0 +1,100 @@
+#include "skin/Skin.h"
+#include "skin/SkinSurface.h"
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SkinnedWindow : ::testing::Test {
+    TestSession session;
+    QWidget window;
+    TSkin skin;
+
+    void SetUp() override
+    {
+        session.writeFile("s.skn", R"(form first 10 10
+end
+form main 300 200
+  object go    button 10 10 80 30 text=Go
+  object seek  scrollbar 100 100 110 10
+  object shut  button 270 0 30 30 action=close
+end
+)");
+        window.resize(300, 200);
+        skin.loadSkin(session.path("s.skn"));
+        skin.applySkin(&window);
+        skin.applySkin(&window, "main");
+        window.show();
+    }
+
+    QWidget* surface() { return skin.surface(&window); }
+};
+
+TEST_F(SkinnedWindow, NamedFormReplacesTheDefaultForm)
+{
+    ASSERT_NE(skin.skinForm(&window), nullptr);
+    EXPECT_EQ(skin.skinForm(&window)->name(), "main");
+    EXPECT_NE(TSkin::findObject(skin.skinForm(&window), "go"), nullptr);
+    EXPECT_EQ(surface()->geometry(), window.rect());
+    EXPECT_THROW(skin.applySkin(&window, "missing"), std::exception);
+}
+
+TEST_F(SkinnedWindow, AClickReachesTheObjectUnderThePointer)
+{
+    QSignalSpy down(&skin, &TSkin::OnMouseDown);
+    QSignalSpy up(&skin, &TSkin::OnMouseUp);
+    QSignalSpy clicks(&skin, &TSkin::OnClick);
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].value<SkinObject*>()->name(), "go");
+    EXPECT_EQ(down.size(), 1);
+    EXPECT_EQ(up.size(), 1);
+
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_EQ(clicks.size(), 1) << "the bare background is no object to click";
+    EXPECT_EQ(down.size(), 2);
+    EXPECT_EQ(down[1][0].value<SkinObject*>(), nullptr);
+}
+
+TEST_F(SkinnedWindow, DraggingTheScrollBarTracksItsPosition)
+{
+    QSignalSpy track(&skin, &TSkin::OnScrollTrack);
+    QSignalSpy clicks(&skin, &TSkin::OnClick);
+    SkinObject* seek = TSkin::findObject(skin.skinForm(&window), "seek");
+    // The thumb runs over the bar less its end caps (the radius, 4 pixels).
+    QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(104, 105));
+    QTest::mouseMove(surface(), QPoint(155, 105));
+    QTest::mouseMove(surface(), QPoint(400, 105));
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(400, 105));
+    ASSERT_EQ(track.size(), 3);
+    EXPECT_EQ(track[0][1].toInt(), 0);
+    EXPECT_EQ(track[1][1].toInt(), 5000);
+    EXPECT_EQ(track[2][1].toInt(), 10000);
+    EXPECT_EQ(seek->position(), 10000);
+    EXPECT_TRUE(clicks.isEmpty());
+}
+
+TEST_F(SkinnedWindow, WindowActionsAreTheSkinsOwn)
+{
+    QSignalSpy clicks(&skin, &TSkin::OnClick);
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(285, 15));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(clicks.isEmpty());
+}
+
+TEST_F(SkinnedWindow, MovingThePointerReportsTheObjectOrTheBackground)
+{
+    QSignalSpy moves(&skin, &TSkin::OnMouseMove);
+    QTest::mouseMove(surface(), QPoint(20, 20));
+    QTest::mouseMove(surface(), QPoint(150, 60));
+    ASSERT_GE(moves.size(), 2);
+    EXPECT_EQ(moves[0][0].value<SkinObject*>()->name(), "go");
+    EXPECT_EQ(moves.last()[0].value<SkinObject*>(), nullptr);
+}
+
+} // namespace
