@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profiles/EncodingLists.h"
+#include "profiles/SelectedProfile.h"
 #include "shell/AppState.h"
 #include "shell/CommandEnabling.h"
 #include "shell/Language.h"
@@ -15,6 +17,8 @@
 #include <memory>
 
 class BackgroundMode;
+class ProfileChooser;
+class ProfileStore;
 class IniFile;
 class ImageButton;
 class QLabel;
@@ -78,6 +82,11 @@ public:
     // conversion.
     void updateCommandStates();
 
+    // Makes a profile slot the selected one: its name is shown, the previous
+    // slot's settings are stored, and the new slot's block and settings are
+    // loaded into the settings lists.
+    void SelectProfile(int slot);
+
     // The commands of the window; the menus, the image buttons and the skin
     // objects all lead here.
     void addFiles();
@@ -114,6 +123,12 @@ public:
 
     TSkin Skin1;
     MainMenus menus;
+    // The selected profile and its settings; the settings lists are the
+    // Settings dialog's lists.
+    SelectedProfile selectedProfile;
+    EncodingLists lists;
+    int LoadedProfile = 0;
+    ProfileChooser* chooser = nullptr;
     QTreeWidget* lv = nullptr;
     QLineEdit* ed_output = nullptr;
     QWidget* pl_appname = nullptr;
@@ -185,6 +200,7 @@ private:
     BoundSkinObjects m_skinObjects;
     BackgroundMode* m_background = nullptr;
     std::unique_ptr<IniFile> m_profileSettings;
+    std::unique_ptr<ProfileStore> m_profileStore;
     std::unique_ptr<MainSettings> m_mainSettings;
 
     bool m_dragging = false;
