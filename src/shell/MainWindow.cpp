@@ -3,9 +3,14 @@
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "profiles/DefaultProfile.h"
+#include "profiles/ProfileCatalogue.h"
+#include "profiles/ProfileChooser.h"
+#include "profiles/ProfileStore.h"
+#include "profiles/ProfileSwitch.h"
 #include "shell/Application.h"
 #include "shell/BackgroundMode.h"
 #include "skin/ImageButton.h"
+#include "skin/Pictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -106,6 +111,16 @@ void Tfm_main::createControls()
     bt_start = button("bt_start", "Start convert");
     bt_web = button("bt_web", "About US");
 
+    chooser = new ProfileChooser(this, m_state, pl_play,
+                                 {[this](int slot) { SelectProfile(slot); },
+                                  [this] { refuse(Messages::Refused_Converting); }, [this] { return LoadedProfile; }});
+
+    // A press on the list or on any tool button dismisses an open profile page.
+    for (QWidget* pressable : std::initializer_list<QWidget*>{
+             lv->viewport(), bt_set, bt_clear, bt_images, bt_cut, bt_playstop, bt_next, bt_play, bt_back, bt_chapte,
+             Bt_Convertstop, bt_start, bt_remove, bt_dvdopen, bt_web, pl_play, bt_ifo, im_mainico})
+        pressable->installEventFilter(this);
+
     m_background = new BackgroundMode(this, QIcon(m_state.ProgramDir + QStringLiteral("images/skin/logo.png")));
 }
 
@@ -122,15 +137,18 @@ void Tfm_main::FormShow()
     if (!m_state.ExeFileName.isEmpty())
         return;
     setUpSkin();
+    chooser->CloseProfileChooser();
     m_state.ExeFileName = m_location.exeFileName;
     // The name picture is named after the executable, so it can only be found
     // once the executable's name is known.
     placeNamePicture();
     layOutControls();
+    chooser->loadPictures();
     loadSettings();
     lv->setFocus();
     lv->hide();
     m_state.SeekDragging = false;
+    chooser->hideHighlightFrame();
     updateCommandStates();
     menus.AboutVelVideoConverter1->setText(QStringLiteral("About Vel ") + m_state.AppBaseName());
 }
@@ -173,8 +191,28 @@ void Tfm_main::loadSettings()
     m_state.OutputFolder = m_mainSettings->outputFolder();
     ed_output->setText(m_state.OutputFolder);
     m_state.CurrentCategory = m_mainSettings->category();
-    m_state.CurrentProfile = m_mainSettings->profile(DefaultProfileForName(m_state.ExeFileName));
+    const int fallback = DefaultProfileForName(m_state.ExeFileName);
+    m_state.CurrentProfile = m_mainSettings->profile(fallback);
+    // A number that names no profile (a filler, or one written by hand) would
+    // leave the program without a profile to convert with.
+    if (!hasName(m_state.CurrentProfile))
+        m_state.CurrentProfile = fallback;
+    m_profileStore = std::make_unique<ProfileStore>(*m_profileSettings);
+    SelectProfile(m_state.CurrentProfile);
+    chooser->showSelectedRow(m_state.CurrentProfile);
     m_state.FinishAction = m_mainSettings->finishAction();
+}
+
+void Tfm_main::SelectProfile(int slot)
+{
+    m_state.CurrentProfile = slot;
+    if (m_state.CurrentCategory >= 1 && m_state.CurrentCategory <= 13)
+        im_mainico->setPixmap(loadPicture(
+            m_state.ProgramDir + QStringLiteral("images/main/%1.bmp").arg(m_state.CurrentCategory), devicePixelRatioF()));
+    selectedProfile.SetProfileName(slot);
+    m_skinObjects.profilestext->setText(selectedProfile.ProfileName);
+    m_skinObjects.profilestext->redraw();
+    SwitchProfileSettings(slot, m_state.ProgramDir, *m_profileStore, selectedProfile, lists, LoadedProfile);
 }
 
 void Tfm_main::saveSettings()
@@ -258,6 +296,10 @@ bool Tfm_main::brandEdition() const
 
 bool Tfm_main::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched != img_name)
+        chooser->CloseProfileChooser();
+    if (watched == im_mainico && event->type() == QEvent::MouseButtonRelease)
+        openProfileChooser();
     if (watched == img_name) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

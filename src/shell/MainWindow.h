@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profiles/EncodingLists.h"
+#include "profiles/SelectedProfile.h"
 #include "shell/AppState.h"
 #include "shell/CommandEnabling.h"
 #include "shell/Language.h"
@@ -16,6 +17,8 @@
 #include <memory>
 
 class BackgroundMode;
+class ProfileChooser;
+class ProfileStore;
 class IniFile;
 class ImageButton;
 class QLabel;
@@ -68,8 +71,6 @@ public:
     void setDialogs(const Dialogs& dialogs) { m_dialogs = dialogs; }
 
     AppState& state() { return m_state; }
-    // The selected profile's encoding settings, shown by the Settings dialog.
-    EncodingLists& encodingLists() { return m_encodingLists; }
     const Messages& messages() const { return m_messages; }
     // The per-profile settings file; exists from the settings load on.
     IniFile* profileSettings() const { return m_profileSettings.get(); }
@@ -80,6 +81,11 @@ public:
     // Runs after every change of the list, the selection, the preview or the
     // conversion.
     void updateCommandStates();
+
+    // Makes a profile slot the selected one: its name is shown, the previous
+    // slot's settings are stored, and the new slot's block and settings are
+    // loaded into the settings lists.
+    void SelectProfile(int slot);
 
     // The commands of the window; the menus, the image buttons and the skin
     // objects all lead here.
@@ -117,6 +123,12 @@ public:
 
     TSkin Skin1;
     MainMenus menus;
+    // The selected profile and its settings; the settings lists are the
+    // Settings dialog's lists.
+    SelectedProfile selectedProfile;
+    EncodingLists lists;
+    int LoadedProfile = 0;
+    ProfileChooser* chooser = nullptr;
     QTreeWidget* lv = nullptr;
     QLineEdit* ed_output = nullptr;
     QWidget* pl_appname = nullptr;
@@ -183,12 +195,12 @@ private:
 
     ProgramLocation m_location;
     AppState m_state;
-    EncodingLists m_encodingLists;
     Messages m_messages;
     Dialogs m_dialogs;
     BoundSkinObjects m_skinObjects;
     BackgroundMode* m_background = nullptr;
     std::unique_ptr<IniFile> m_profileSettings;
+    std::unique_ptr<ProfileStore> m_profileStore;
     std::unique_ptr<MainSettings> m_mainSettings;
 
     bool m_dragging = false;

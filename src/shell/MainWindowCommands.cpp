@@ -6,6 +6,7 @@
 #include "joblist/DirDialog.h"
 #include "platform/Desktop.h"
 #include "preview/CutterDialog.h"
+#include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
@@ -152,6 +153,11 @@ void Tfm_main::stopPreview()
     updateCommandStates();
 }
 
+void Tfm_main::openProfileChooser()
+{
+    chooser->OpenProfileChooser();
+}
+
 void Tfm_main::closeCutter()
 {
     stopPreview();
@@ -166,7 +172,6 @@ void Tfm_main::removeSelected() {}
 void Tfm_main::clearList() {}
 void Tfm_main::renameSelected() {}
 void Tfm_main::showProperties() {}
-void Tfm_main::openProfileChooser() {}
 void Tfm_main::startBatch() {}
 void Tfm_main::pauseBatch() {}
 void Tfm_main::playPreview() {}

@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
 #include "preview/CutterDialog.h"
+#include "profiles/ProfileChooser.h"
 #include "skin/Pictures.h"
 #include "skin/WidgetStyle.h"
 
@@ -50,6 +51,7 @@ void Tfm_main::setUpSkin()
     o.playpos = bind(form, QStringLiteral("playpos"));
     o.convertpos = bind(form, QStringLiteral("convertpos"));
 
+    chooser->setHighlightFrame(o.di);
     o.convertBar = SkinBar(o.convertpos, ConvertBarLength);
     o.playBar = SkinBar(o.playpos, PlayBarLength);
     o.convertBar.show(0);
@@ -164,6 +166,7 @@ void Tfm_main::Skin1Click(SkinObject* source)
 
 void Tfm_main::Skin1MouseDown(SkinObject* source)
 {
+    chooser->CloseProfileChooser();
     if (m_state.Converting || !source)
         return;
     if (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar)

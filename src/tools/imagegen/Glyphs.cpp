@@ -125,6 +125,91 @@ const QHash<QString, Draw>& glyphs()
                  return path;
              }());
          }},
+        {"note", [](QPainter& p, const QRectF& b) {
+             line(p, b, 8, 15, 8, 4);
+             line(p, b, 8, 4, 16, 2.5);
+             line(p, b, 16, 2.5, 16, 13);
+             filled(p, [&] { QPainterPath d; d.addEllipse(QRectF(at(b, 3.5, 12.5), at(b, 8.5, 17))); return d; }());
+             filled(p, [&] { QPainterPath d; d.addEllipse(QRectF(at(b, 11.5, 10.5), at(b, 16.5, 15))); return d; }());
+         }},
+        {"ipod", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 5, 1.5, 10, 17), 2, 2);
+             p.drawRect(within(b, 7, 3.5, 6, 5));
+             p.drawEllipse(within(b, 7.5, 10.5, 5, 5));
+         }},
+        {"iphone", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 5, 1.5, 10, 17), 2.5, 2.5);
+             line(p, b, 8.5, 15.5, 11.5, 15.5);
+             line(p, b, 5, 13.5, 15, 13.5);
+             line(p, b, 5, 4, 15, 4);
+         }},
+        {"gphone", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 5, 1.5, 10, 17), 1.5, 1.5);
+             p.drawRect(within(b, 7, 3.5, 6, 8));
+             for (const qreal x : {7.5, 10.0, 12.5})
+                 line(p, b, x, 15, x, 15.2);
+         }},
+        {"appletv", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 2, 3, 16, 11), 1.5, 1.5);
+             line(p, b, 7, 17.5, 13, 17.5);
+             line(p, b, 10, 14, 10, 17.5);
+         }},
+        {"psp", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 1, 5.5, 18, 9), 4, 4);
+             p.drawRect(within(b, 6, 7.5, 8, 5));
+             line(p, b, 3.5, 10, 3.6, 10);
+             line(p, b, 16.5, 10, 16.6, 10);
+         }},
+        {"xbox", [](QPainter& p, const QRectF& b) {
+             p.drawEllipse(within(b, 2, 2, 16, 16));
+             line(p, b, 6, 6, 14, 14);
+             line(p, b, 14, 6, 6, 14);
+         }},
+        {"phone", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 6, 1.5, 8, 17), 1.5, 1.5);
+             p.drawRect(within(b, 7.5, 3.5, 5, 4.5));
+             for (const qreal y : {10.5, 13.0, 15.5})
+                 for (const qreal x : {8.0, 10.0, 12.0})
+                     line(p, b, x, y, x + 0.1, y);
+         }},
+        {"windows", [](QPainter& p, const QRectF& b) {
+             p.drawRect(within(b, 3, 3, 6, 6));
+             p.drawRect(within(b, 11, 3, 6, 6));
+             p.drawRect(within(b, 3, 11, 6, 6));
+             p.drawRect(within(b, 11, 11, 6, 6));
+         }},
+        {"pmp", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 1.5, 4, 17, 12), 2, 2);
+             filled(p, polygon(b, {{8, 7}, {13, 10}, {8, 13}}));
+         }},
+        {"hd", [](QPainter& p, const QRectF& b) {
+             p.drawRoundedRect(within(b, 1.5, 4, 17, 12), 2, 2);
+             line(p, b, 5, 7, 5, 13);
+             line(p, b, 8.5, 7, 8.5, 13);
+             line(p, b, 5, 10, 8.5, 10);
+             p.drawPath([&] {
+                 QPainterPath d;
+                 d.moveTo(at(b, 11.5, 7));
+                 d.lineTo(at(b, 13.5, 7));
+                 d.quadTo(at(b, 16, 7), at(b, 16, 10));
+                 d.quadTo(at(b, 16, 13), at(b, 13.5, 13));
+                 d.lineTo(at(b, 11.5, 13));
+                 d.closeSubpath();
+                 return d;
+             }());
+         }},
+        {"animation", [](QPainter& p, const QRectF& b) {
+             filled(p, polygon(b, {{11.5, 1.5}, {4, 11}, {9.5, 11}, {8, 18.5}, {16, 8.5}, {10.5, 8.5}}));
+         }},
+        {"chevron-right", [](QPainter& p, const QRectF& b) {
+             p.drawPath([&] {
+                 QPainterPath d;
+                 d.moveTo(at(b, 7.5, 4.5));
+                 d.lineTo(at(b, 13, 10));
+                 d.lineTo(at(b, 7.5, 15.5));
+                 return d;
+             }());
+         }},
         {"film", [](QPainter& p, const QRectF& b) {
              p.drawRoundedRect(within(b, 2, 4, 16, 12), 2, 2);
              filled(p, polygon(b, {{8, 7}, {13.5, 10}, {8, 13}}));

@@ -3,6 +3,7 @@
 
 #include "ButtonPictures.h"
 #include "PictureWriter.h"
+#include "ProfilePictures.h"
 
 #include "skin/SkinFile.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         const PictureWriter writer(QString::fromLocal8Bit(argv[2]));
         writeButtonPictures(writer, skin.palette);
         writeNamePictures(writer, skin.palette);
+        writeProfilePictures(writer, skin.palette);
         return writer.failures() == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+
+class PictureBox;
+class QFrame;
+class QWidget;
+class SkinObject;
+struct AppState;
+
+// The profile chooser drawn over the main window: the column of categories
+// and, beside it, the page of profile rows of the category under the pointer.
+// Every category and row is a picture that is swapped for a highlighted one
+// while the pointer rests on it; a click on a row selects that profile.
+class ProfileChooser final : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(int slot)> selectProfile;
+        std::function<void()> refuseWhileConverting;
+        // The slot whose settings the lists hold, 0 before any selection.
+        std::function<int()> loadedProfile;
+    };
+
+    ProfileChooser(QWidget* window, AppState& state, QWidget* pl_play, Hooks hooks);
+
+    // The skin object that frames the open page, bound at start-up.
+    void setHighlightFrame(SkinObject* di) { m_di = di; }
+    // The normal pictures of every row, category and link.
+    void loadPictures();
+
+    // After the start-up selection: the selected profile's row is the
+    // highlighted one.
+    void showSelectedRow(int row);
+
+    void OpenProfileChooser();
+    void CloseProfileChooser();
+    void hideHighlightFrame();
+
+    // What the pointer does, as the pictures report it.
+    void categoryEntered(int category);
+    void rowEntered(int row);
+    void rowClicked(int row);
+    void Image94Click();
+    void Image93Click();
+    void Image2Click();
+    void Image5Click();
+
+    int HighlightedRow = 0;
+
+    QWidget* pl_main;
+    QWidget* pl_back;
+    PictureBox* Image13;
+    PictureBox* Image3;
+    PictureBox* btim_next;
+    PictureBox* Image94;
+    PictureBox* btim_pre;
+    PictureBox* Image93;
+    PictureBox* Image1;
+    PictureBox* Image2;
+    PictureBox* Image4;
+    PictureBox* Image5;
+
+    QFrame* page(const QString& panel) const { return m_pages.value(panel); }
+    PictureBox* row(int number) const { return m_rows.value(number); }
+    PictureBox* categoryPicture(int category) const { return m_categories.value(category); }
+    bool isOpen() const;
+
+private:
+    void createCategoryColumn();
+    void createPages();
+    PictureBox* link(const QString& name, QWidget* page, int left, int width, const QString& picture);
+    void placeSubPage(QFrame* subPage);
+    QString picturePath(const QString& relative) const;
+    void loadRowPicture(int row, bool highlighted);
+    void loadCategoryPicture(int category, bool highlighted);
+    void leaveCategory(int category);
+    void restoreRow(int row);
+    void foldSubPageRows();
+    void showCategoryPages(int category);
+    void showHighlightFrame(const QRect& rect);
+    void layOutEdition(QFrame* target, const QList<int>& rows, int left);
+    bool exeNameHas(const char* word) const;
+    int editionLeft(int usual) const;
+
+    QWidget* m_window;
+    AppState& m_state;
+    QWidget* m_play;
+    Hooks m_hooks;
+    SkinObject* m_di = nullptr;
+    QHash<QString, QFrame*> m_pages;
+    QHash<int, PictureBox*> m_rows;
+    QHash<int, PictureBox*> m_categories;
+};

@@ -1,0 +1,138 @@
+#include "ProfilePictures.h"
+
+#include "Glyphs.h"
+
+#include "profiles/ProfileCatalogue.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+struct CategoryLook {
+    const char* label;
+    const char* glyph;
+};
+
+// By category number, 1..13.
+const CategoryLook& categoryLook(int number)
+{
+    static const CategoryLook looks[] = {
+        {"", ""},
+        {"General Video", "film"},   {"Audio", "note"},          {"iPod", "ipod"},
+        {"iPhone", "iphone"},        {"GPhone", "gphone"},       {"Apple TV", "appletv"},
+        {"PSP / PS3", "psp"},        {"Xbox 360", "xbox"},       {"Mobile Phone", "phone"},
+        {"Pocket PC", "windows"},    {"Media Player", "pmp"},    {"HD Video", "hd"},
+        {"Animation", "animation"},
+    };
+    return looks[number];
+}
+
+void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QString, QColor>& c)
+{
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    p.fillRect(area, highlighted ? c["fieldhover"] : c["card"]);
+    p.fillRect(QRectF(0, size.height() - 1, size.width(), 1), c["body"]);
+    const SlotKind kind = slotKind(row);
+    if (kind == SlotKind::Filler || kind == SlotKind::BlankRow)
+        return;
+    if (highlighted)
+        p.fillRect(QRectF(0, 0, 3, size.height()), c["accent"]);
+
+    const QString name = catalogueName(row);
+    const QString extension = OutputExtension(name);
+    const QString title = name.left(name.lastIndexOf(QStringLiteral("(*")));
+    const int category = categoryOfRow(row);
+    drawGlyph(p, categoryLook(category).glyph, QRectF(14, size.height() / 2.0 - 8, 16, 16),
+              highlighted ? c["accent"] : c["faint"]);
+
+    // The extension as a badge on the right; page openers show where they lead.
+    qreal right = size.width() - 10;
+    if (kind == SlotKind::PageOpener) {
+        drawGlyph(p, "chevron-right", QRectF(right - 14, size.height() / 2.0 - 7, 14, 14),
+                  highlighted ? c["accent"] : c["muted"]);
+        right -= 20;
+    }
+    p.setFont(pictureFont(10, true));
+    const qreal badgeWidth = p.fontMetrics().horizontalAdvance(extension) + 12;
+    const QRectF badge(right - badgeWidth, size.height() / 2.0 - 9, badgeWidth, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(highlighted ? c["accent"] : c["body"]);
+    p.drawRoundedRect(badge, 9, 9);
+    p.setPen(highlighted ? c["card"] : c["muted"]);
+    p.drawText(badge, Qt::AlignCenter, extension);
+
+    p.setFont(pictureFont(12));
+    p.setPen(highlighted ? c["accentpressed"] : c["text"]);
+    const QRectF text(40, 0, badge.left() - 48, size.height());
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(title, Qt::ElideRight, int(text.width())));
+}
+
+void drawCategory(QPainter& p, const ProfileCategory& category, bool highlighted, const QHash<QString, QColor>& c)
+{
+    const QRectF area(0, 0, 153, category.height);
+    p.fillRect(area, highlighted ? c["accent"] : c["toolbar"]);
+    p.fillRect(QRectF(0, category.height - 1, 153, 1), highlighted ? c["accent"] : c["body"]);
+    const CategoryLook& look = categoryLook(category.number);
+    const QColor ink = highlighted ? c["card"] : c["text"];
+    drawGlyph(p, look.glyph, QRectF(12, category.height / 2.0 - 8, 16, 16), highlighted ? ink : c["accent"]);
+    p.setFont(pictureFont(12, highlighted));
+    p.setPen(ink);
+    p.drawText(QRectF(36, 0, 110, category.height), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(look.label));
+    if (highlighted)
+        drawGlyph(p, "chevron-right", QRectF(133, category.height / 2.0 - 7, 14, 14), ink);
+}
+
+void drawLink(QPainter& p, QSize size, const QString& text, bool forward, const QHash<QString, QColor>& c)
+{
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), c["toolbar"]);
+    if (text.isEmpty())
+        return;
+    p.setFont(pictureFont(11, true));
+    p.setPen(c["accent"]);
+    p.drawText(QRectF(4, 0, size.width() - 8, size.height()), Qt::AlignVCenter | (forward ? Qt::AlignRight : Qt::AlignLeft),
+               text);
+}
+
+} // namespace
+
+void writeProfilePictures(const PictureWriter& writer, const QHash<QString, QColor>& palette)
+{
+    for (const ProfilePage& page : profilePages()) {
+        for (const int row : page.rows) {
+            const QSize size(page.width, rowPlace(row).height);
+            writer.write(QStringLiteral("images/sub/general/%1.bmp").arg(row), size,
+                         [&](QPainter& p) { drawRow(p, row, size, false, palette); });
+            if (row <= LastSlot)
+                writer.write(QStringLiteral("images/sub/move/%1.bmp").arg(row), size,
+                             [&](QPainter& p) { drawRow(p, row, size, true, palette); });
+        }
+    }
+    for (const ProfileCategory& category : profileCategories()) {
+        const QSize size(153, category.height);
+        writer.write("images/main/general/" + category.pictureName, size,
+                     [&](QPainter& p) { drawCategory(p, category, false, palette); });
+        writer.write("images/main/move/" + category.pictureName, size,
+                     [&](QPainter& p) { drawCategory(p, category, true, palette); });
+        writer.write(QStringLiteral("images/main/%1.bmp").arg(category.number), {16, 16}, [&](QPainter& p) {
+            drawGlyph(p, categoryLook(category.number).glyph, QRectF(0, 0, 16, 16), palette["accent"]);
+        }, palette["card"]);
+    }
+    struct Link {
+        const char* file;
+        int width;
+        const char* text;
+        bool forward;
+    };
+    const Link links[] = {
+        {"strip.bmp", 240, "", false}, {"next.bmp", 71, "More \u203a", true}, {"back.bmp", 71, "\u2039 Back", false}};
+    for (const Link& link : links) {
+        const QSize size(link.width, LinkStripHeight);
+        writer.write(QStringLiteral("images/sub/links/") + link.file, size,
+                     [&](QPainter& p) { drawLink(p, size, QString::fromUtf8(link.text), link.forward, palette); });
+    }
+    writer.write(QStringLiteral("images/main/foot.bmp"), {153, 31},
+                 [&](QPainter& p) { p.fillRect(QRectF(0, 0, 153, 31), palette["toolbar"]); });
+    writer.write(QStringLiteral("images/sub/frame.bmp"), {311, PageHeight},
+                 [&](QPainter& p) { p.fillRect(QRectF(0, 0, 311, PageHeight), palette["card"]); });
+}

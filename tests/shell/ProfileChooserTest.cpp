@@ -1,0 +1,192 @@
+#include "platform/IniFile.h"
+#include "profiles/ProfileChooser.h"
+#include "shell/AppWindows.h"
+#include "shell/MainWindow.h"
+#include "skin/PictureBox.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QFrame>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Chooser : ::testing::Test {
+    TestSession session;
+    ScriptedDesktopScope desktop;
+    std::unique_ptr<AppWindows> windows;
+
+    Tfm_main& main() { return *windows->main; }
+    ProfileChooser& chooser() { return *main().chooser; }
+
+    void start(const QString& exe = "VideoConverter")
+    {
+        windows = std::make_unique<AppWindows>(testProgram(exe));
+        main().show();
+        ASSERT_TRUE(desktop->messages.isEmpty()) << desktop->messages.first().text.toStdString();
+    }
+
+    bool shown(const char* panel) { return chooser().page(panel)->isVisible(); }
+
+    QStringList shownPages()
+    {
+        QStringList pages;
+        for (const char* panel : {"pl_video1", "pl_video2", "pl_avi", "pl_mpeg", "pl_mp4", "pl_mkv", "pl_audio1",
+                                  "pl_audio2", "pl_ipod", "pl_iphone", "pl_gphone", "pl_appletv", "pl_psp", "pl_xbox",
+                                  "pl_phone", "pl_win", "pl_pmp", "pl_hd", "pl_animation"}) {
+            if (shown(panel))
+                pages << panel;
+        }
+        return pages;
+    }
+};
+
+TEST_F(Chooser, OpensOnThePageOfTheSelectedProfile)
+{
+    struct Case {
+        int slot;
+        QStringList pages;
+        int category;
+    };
+    const Case cases[] = {
+        {8, {"pl_video2"}, 1},  {22, {"pl_audio2"}, 2}, {27, {"pl_ipod"}, 3},
+        {33, {"pl_ipod"}, 3},   {127, {"pl_video1", "pl_mkv"}, 1}, {97, {"pl_hd"}, 12},
+    };
+    start();
+    for (const Case& c : cases) {
+        main().SelectProfile(c.slot);
+        main().openProfileChooser();
+        EXPECT_TRUE(chooser().pl_main->isVisible());
+        EXPECT_EQ(shownPages(), c.pages) << c.slot;
+        EXPECT_EQ(main().state().CurrentCategory, c.category) << c.slot;
+        if (c.slot == 127) {
+            EXPECT_EQ(chooser().page("pl_mkv")->pos(), chooser().page("pl_video1")->pos() + QPoint(170, 0));
+        }
+        chooser().CloseProfileChooser();
+        EXPECT_FALSE(chooser().isOpen());
+    }
+}
+
+TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
+{
+    start();
+    const int profile = main().state().CurrentProfile;
+    const QString name = main().selectedProfile.ProfileName;
+    const QStringList sizes = main().lists.cb_size.items();
+    const int quality = main().lists.cb_videobitrate.index();
+
+    main().openProfileChooser();
+    chooser().categoryEntered(3);
+    chooser().rowEntered(28);
+    chooser().rowEntered(30);
+    chooser().categoryEntered(2);
+    chooser().rowEntered(17);
+    EXPECT_EQ(shownPages(), QStringList({"pl_audio1"}));
+    QTest::mousePress(main().lv->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(chooser().isOpen()) << "a press elsewhere dismisses the chooser";
+
+    EXPECT_EQ(main().state().CurrentProfile, profile);
+    EXPECT_EQ(main().selectedProfile.ProfileName, name);
+    EXPECT_EQ(main().skinObjects().profilestext->text(), name);
+    EXPECT_EQ(main().lists.cb_size.items(), sizes);
+    EXPECT_EQ(main().lists.cb_videobitrate.index(), quality);
+
+    main().openProfileChooser();
+    chooser().categoryEntered(3);
+    chooser().row(30)->clicked();
+    EXPECT_FALSE(chooser().isOpen());
+    EXPECT_EQ(main().state().CurrentProfile, 30);
+    EXPECT_EQ(main().skinObjects().profilestext->text(), QString::fromUtf8("iPod(480×320)MPEG-4 AVC Codec(*.mp4)"));
+}
+
+TEST_F(Chooser, RowsThatAreNoProfileDoNotSelect)
+{
+    start();
+    main().openProfileChooser();
+    for (const int row : {2, 13, 26, 52, 109, 132}) {
+        chooser().rowClicked(row);
+        EXPECT_EQ(main().state().CurrentProfile, 1) << row;
+    }
+}
+
+TEST_F(Chooser, SubPagesFollowThePointerThroughTheirOpeners)
+{
+    start();
+    main().openProfileChooser();
+    chooser().rowEntered(1);
+    chooser().rowEntered(3);
+    EXPECT_TRUE(shown("pl_mpeg"));
+    chooser().rowEntered(112);
+    EXPECT_TRUE(shown("pl_mpeg")) << "the MPEG opener keeps its sub-page open";
+    EXPECT_EQ(chooser().HighlightedRow, 112);
+    chooser().rowEntered(1);
+    EXPECT_FALSE(shown("pl_mpeg"));
+
+    chooser().rowEntered(2);
+    EXPECT_TRUE(shown("pl_avi"));
+    chooser().rowEntered(104);
+    chooser().rowEntered(2);
+    EXPECT_FALSE(shown("pl_avi")) << "coming straight back from the sub-page folds it";
+}
+
+TEST_F(Chooser, TheChooserIsRefusedDuringAConversion)
+{
+    start();
+    main().state().Converting = true;
+    main().Skin1Click(TSkin::findObject(main().skin().skinForm(&main()), "profiles"));
+    EXPECT_FALSE(chooser().isOpen());
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
+}
+
+TEST_F(Chooser, SinglePageEditions)
+{
+    start("ipod video converter");
+    EXPECT_EQ(main().state().CurrentProfile, 27);
+    main().openProfileChooser();
+    EXPECT_FALSE(chooser().pl_main->isVisible());
+    EXPECT_EQ(shownPages(), QStringList({"pl_ipod"}));
+    EXPECT_EQ(chooser().page("pl_ipod")->x(), 94);
+    EXPECT_EQ(chooser().row(27)->y(), -1);
+    EXPECT_EQ(chooser().row(28)->y(), 52);
+
+    start("wmv maker");
+    main().openProfileChooser();
+    EXPECT_FALSE(chooser().isOpen());
+
+    start("qolva mkv");
+    main().openProfileChooser();
+    EXPECT_EQ(shownPages(), QStringList({"pl_mkv"}));
+    EXPECT_EQ(chooser().page("pl_mkv")->x(), 88);
+}
+
+TEST_F(Chooser, ThePageLinkIsRememberedAcrossRuns)
+{
+    start();
+    main().openProfileChooser();
+    chooser().categoryEntered(2);
+    chooser().categoryEntered(1);
+    EXPECT_TRUE(shown("pl_video1"));
+    chooser().Image94Click();
+    EXPECT_TRUE(shown("pl_video2"));
+    main().close();
+    EXPECT_FALSE(IniFile(session.configFolder() + "VideoConverter.ini").readBool("plane", "video", true));
+
+    start();
+    main().openProfileChooser();
+    chooser().categoryEntered(2);
+    chooser().categoryEntered(1);
+    EXPECT_EQ(shownPages(), QStringList({"pl_video2"}));
+}
+
+TEST_F(Chooser, SavedProfileNumbersThatNameNoProfileFallBack)
+{
+    session.writeFile("config/mp3 studio.ini", "[profiles]\nselcetsubindex=26\n");
+    start("mp3 studio");
+    EXPECT_EQ(main().state().CurrentProfile, 17);
+}
+
+} // namespace
