@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "joblist/JobList.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "profiles/DefaultProfile.h"
@@ -69,6 +70,7 @@ void Tfm_main::createControls()
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->header()->setSectionsClickable(false);
     lv->setContextMenuPolicy(Qt::CustomContextMenu);
+    createJobList();
 
     ed_output = new QLineEdit(this);
     ed_output->setObjectName(QStringLiteral("ed_output"));
@@ -122,6 +124,25 @@ void Tfm_main::createControls()
         pressable->installEventFilter(this);
 
     m_background = new BackgroundMode(this, QIcon(m_state.ProgramDir + QStringLiteral("images/skin/logo.png")));
+}
+
+void Tfm_main::createJobList()
+{
+    m_jobList = std::make_unique<JobList>(
+        *lv, m_state, m_messages, selectedProfile, lists,
+        JobList::Hooks{[this] { updateCommandStates(); },
+                       // The encoder's status text joins the bar with the conversion.
+                       [this](int progress) {
+                           if (m_skinObjects.convertpos)
+                               m_skinObjects.convertBar.show(progress);
+                       },
+                       [this](const QString& text) { showHint(text); },
+                       [this](const QString& duration) {
+                           if (!m_skinObjects.alltime)
+                               return; // the skin is set up at the first show
+                           m_skinObjects.alltime->setText(duration);
+                           m_skinObjects.alltime->redraw();
+                       }});
 }
 
 void Tfm_main::showEvent(QShowEvent* event)
@@ -213,6 +234,7 @@ void Tfm_main::SelectProfile(int slot)
     m_skinObjects.profilestext->setText(selectedProfile.ProfileName);
     m_skinObjects.profilestext->redraw();
     SwitchProfileSettings(slot, m_state.ProgramDir, *m_profileStore, selectedProfile, lists, LoadedProfile);
+    m_jobList->RefreshOutputSizes();
 }
 
 void Tfm_main::saveSettings()
@@ -230,6 +252,8 @@ void Tfm_main::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // An add of many files still running ends after the file being probed.
+    m_jobList->stopAdding();
     // The user asked to quit: a settings file that cannot be written is
     // reported, but it does not keep the program open.
     try {

@@ -17,6 +17,7 @@
 #include <memory>
 
 class BackgroundMode;
+class JobList;
 class ProfileChooser;
 class ProfileStore;
 class IniFile;
@@ -77,6 +78,8 @@ public:
     TSkin& skin() { return Skin1; }
     const BoundSkinObjects& skinObjects() const { return m_skinObjects; }
     BackgroundMode& backgroundMode() { return *m_background; }
+    // The file list's rows and the facts and times behind them.
+    JobList& jobList() { return *m_jobList; }
 
     // Runs after every change of the list, the selection, the preview or the
     // conversion.
@@ -95,7 +98,6 @@ public:
     void clearList();
     void renameSelected();
     void showProperties();
-    void checkAllRows(bool checked);
     void chooseOutputFolder();
     void openOutputFolder();
     void openProfileChooser();
@@ -168,6 +170,7 @@ protected:
 
 private:
     void createControls();
+    void createJobList();
     void connectCommands();
     void FormShow();
     bool FormCloseQuery();
@@ -199,6 +202,7 @@ private:
     Dialogs m_dialogs;
     BoundSkinObjects m_skinObjects;
     BackgroundMode* m_background = nullptr;
+    std::unique_ptr<JobList> m_jobList;
     std::unique_ptr<IniFile> m_profileSettings;
     std::unique_ptr<ProfileStore> m_profileStore;
     std::unique_ptr<MainSettings> m_mainSettings;

@@ -4,6 +4,7 @@
 #include "shell/MainWindow.h"
 
 #include "joblist/DirDialog.h"
+#include "joblist/JobList.h"
 #include "platform/Desktop.h"
 #include "preview/CutterDialog.h"
 #include "profiles/ProfileChooser.h"
@@ -31,8 +32,8 @@ void Tfm_main::connectCommands()
     on(menus.Remove1, &Tfm_main::removeSelected);
     on(menus.Clear2, &Tfm_main::clearList);
     on(menus.Rename1, &Tfm_main::renameSelected);
-    connect(menus.SelectAll1, &QAction::triggered, this, [this] { checkAllRows(true); });
-    connect(menus.UnselectAll1, &QAction::triggered, this, [this] { checkAllRows(false); });
+    connect(menus.SelectAll1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(true); });
+    connect(menus.UnselectAll1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(false); });
 
     on(menus.Convert2, &Tfm_main::startBatch);
     on(menus.Pause1, &Tfm_main::pauseBatch);
@@ -51,8 +52,8 @@ void Tfm_main::connectCommands()
     on(menus.About1, &Tfm_main::showAbout);
 
     // "Add DVD" and "Add IFO" are disc commands this program does not offer.
-    connect(menus.SelectAll2, &QAction::triggered, this, [this] { checkAllRows(true); });
-    connect(menus.UnselectALL1, &QAction::triggered, this, [this] { checkAllRows(false); });
+    connect(menus.SelectAll2, &QAction::triggered, this, [this] { m_jobList->checkAllRows(true); });
+    connect(menus.UnselectALL1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(false); });
     on(menus.MenuItem13, &Tfm_main::startBatch);
     on(menus.MenuItem14, &Tfm_main::stopConversion);
     on(menus.MenuItem16, &Tfm_main::closeMainWindow);
@@ -91,12 +92,6 @@ void Tfm_main::refuseWhileBusy()
         refuse(Messages::Refused_Playing);
     else if (m_state.Converting)
         refuse(Messages::Refused_Converting);
-}
-
-void Tfm_main::checkAllRows(bool checked)
-{
-    for (int row = 0; row < lv->topLevelItemCount(); ++row)
-        lv->topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void Tfm_main::chooseOutputFolder()
@@ -164,14 +159,15 @@ void Tfm_main::closeCutter()
     m_dialogs.cutter->close();
 }
 
-// The commands below arrive with the job list, the profile chooser, the batch
-// and the preview; until then they do nothing.
-void Tfm_main::addFiles() {}
-void Tfm_main::addFolder() {}
-void Tfm_main::removeSelected() {}
-void Tfm_main::clearList() {}
-void Tfm_main::renameSelected() {}
-void Tfm_main::showProperties() {}
+void Tfm_main::addFiles() { m_jobList->addFiles(); }
+void Tfm_main::addFolder() { m_jobList->addFolder(*m_dialogs.dir); }
+void Tfm_main::removeSelected() { m_jobList->removeSelected(); }
+void Tfm_main::clearList() { m_jobList->clearList(); }
+void Tfm_main::renameSelected() { m_jobList->renameSelected(); }
+void Tfm_main::showProperties() { m_jobList->showProperties(*m_dialogs.info); }
+
+// The commands below arrive with the batch and the preview; until then they
+// do nothing.
 void Tfm_main::startBatch() {}
 void Tfm_main::pauseBatch() {}
 void Tfm_main::playPreview() {}
