@@ -170,7 +170,7 @@ void JobList::addFiles()
     if (m_adding)
         return;
     if (m_state.Converting) {
-        desktop().message(Desktop::Box::Warning, m_messages.text(Messages::Refused_Converting), Desktop::Buttons::Ok);
+        refuse(Messages::Refused_Converting);
         return;
     }
     const QStringList files =
@@ -194,7 +194,7 @@ void JobList::addFolder(Tfm_dir& chooser)
     if (m_adding)
         return;
     if (m_state.Converting) {
-        desktop().message(Desktop::Box::Warning, m_messages.text(Messages::Refused_Converting), Desktop::Buttons::Ok);
+        refuse(Messages::Refused_Converting);
         return;
     }
     chooser.setWindowTitle(FolderCaption);
@@ -225,12 +225,16 @@ void JobList::addFolder(Tfm_dir& chooser)
     m_hooks.updateCommandStates();
 }
 
+void JobList::refuse(int message) const
+{
+    desktop().message(Desktop::Box::Warning, m_messages.text(message), Desktop::Buttons::Ok);
+}
+
 bool JobList::refusedWhileBusy() const
 {
     if (!m_state.Playing && !m_state.Converting)
         return false;
-    const int message = m_state.Playing ? Messages::Refused_Playing : Messages::Refused_Converting;
-    desktop().message(Desktop::Box::Warning, m_messages.text(message), Desktop::Buttons::Ok);
+    refuse(m_state.Playing ? Messages::Refused_Playing : Messages::Refused_Converting);
     return true;
 }
 

@@ -95,6 +95,7 @@ protected:
 private:
     class AddRun;
 
+    void refuse(int message) const;
     bool refusedWhileBusy() const;
     bool addingStopped() const;
     void addReporting(const QString& sourcePath, const QString& shownName);
