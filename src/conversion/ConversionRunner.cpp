@@ -119,7 +119,7 @@ void ConversionRunner::endOfJob(Job* job, int exitCode)
     if (m_job.get() != job)
         return;
     // What the reader could not finish as a line is the encoder's last word.
-    if (const QByteArray rest = job->reader->rest().trimmed(); !rest.isEmpty())
+    if (const QByteArray rest = job->reader->output().trimmed(); !rest.isEmpty())
         job->keep(rest);
     // This step runs inside the wait thread's hand-over, so the job's threads
     // are joined, and the job released, once it has returned.
