@@ -1,5 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include "conversion/BatchControl.h"
+#include "conversion/ConversionRunner.h"
+#include "conversion/JobPreparation.h"
 #include "joblist/JobList.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
@@ -71,6 +74,7 @@ void Tfm_main::createControls()
     lv->header()->setSectionsClickable(false);
     lv->setContextMenuPolicy(Qt::CustomContextMenu);
     createJobList();
+    createBatch();
 
     ed_output = new QLineEdit(this);
     ed_output->setObjectName(QStringLiteral("ed_output"));
@@ -126,16 +130,55 @@ void Tfm_main::createControls()
     m_background = new BackgroundMode(this, QIcon(m_state.ProgramDir + QStringLiteral("images/skin/logo.png")));
 }
 
+void Tfm_main::createBatch()
+{
+    m_runner = new ConversionRunner({[this](int value) { m_jobList->SetProgressText(value); },
+                                     [this](int value) { showConversionProgress(value); },
+                                     [this](const JobEnd& end) { m_batch->jobEnded(end); }},
+                                    this);
+    BatchControl::Rows rows{
+        [this] { return int(lv->topLevelItemCount()); },
+        [this](int row) { return lv->topLevelItem(row)->checkState(0) == Qt::Checked; },
+        [this](int row, const QString& status, const QString& detail) {
+            QTreeWidgetItem* item = lv->topLevelItem(row);
+            item->setText(4, status);
+            // Why a job failed is what users ask first: the encoder's own words
+            // stay with the row.
+            for (int column = 0; column < lv->columnCount(); ++column)
+                item->setToolTip(column, detail);
+        },
+        [this](int row) {
+            const PreparedJob job = PrepareJob(
+                JobSettings{m_state.CurrentProfile, selectedProfile, lists},
+                JobSource{m_jobList->FileInfos[size_t(row)], m_jobList->FileTimes[size_t(row)],
+                          lv->topLevelItem(row)->text(0)},
+                ed_output->text(), EncoderPlace{m_state.EncoderPath, m_state.ProgramDir});
+            m_state.OutputFolder = job.outputFolder;
+            return job.record;
+        }};
+    BatchControl::Window window{[this] { updateCommandStates(); },
+                                [this](const QString& caption) { menus.Pause1->setText(caption); },
+                                [this](const QString& text) { showHint(text); },
+                                [this](int value) { showConversionProgress(value); },
+                                [this](int message) { refuse(message); }};
+    m_batch = std::make_unique<BatchControl>(m_state, m_jobList->CurrentIndex, std::move(rows), std::move(window),
+                                             *m_runner);
+}
+
+void Tfm_main::showConversionProgress(int value)
+{
+    if (!m_skinObjects.convertpos)
+        return; // the skin is set up at the first show
+    m_skinObjects.convertBar.show(value);
+    showHint(m_runner->StatusText());
+}
+
 void Tfm_main::createJobList()
 {
     m_jobList = std::make_unique<JobList>(
         *lv, m_state, m_messages, selectedProfile, lists,
         JobList::Hooks{[this] { updateCommandStates(); },
-                       // The encoder's status text joins the bar with the conversion.
-                       [this](int progress) {
-                           if (m_skinObjects.convertpos)
-                               m_skinObjects.convertBar.show(progress);
-                       },
+                       [this](int progress) { showConversionProgress(progress); },
                        [this](const QString& text) { showHint(text); },
                        [this](const QString& duration) {
                            if (!m_skinObjects.alltime)

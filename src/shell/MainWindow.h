@@ -17,6 +17,8 @@
 #include <memory>
 
 class BackgroundMode;
+class BatchControl;
+class ConversionRunner;
 class JobList;
 class ProfileChooser;
 class ProfileStore;
@@ -171,6 +173,10 @@ protected:
 private:
     void createControls();
     void createJobList();
+    void createBatch();
+    // The conversion's progress display: the bar, and the encoder's status
+    // line in the hint line.
+    void showConversionProgress(int value);
     void connectCommands();
     void FormShow();
     bool FormCloseQuery();
@@ -203,6 +209,8 @@ private:
     BoundSkinObjects m_skinObjects;
     BackgroundMode* m_background = nullptr;
     std::unique_ptr<JobList> m_jobList;
+    ConversionRunner* m_runner = nullptr;
+    std::unique_ptr<BatchControl> m_batch;
     std::unique_ptr<IniFile> m_profileSettings;
     std::unique_ptr<ProfileStore> m_profileStore;
     std::unique_ptr<MainSettings> m_mainSettings;

@@ -5,6 +5,7 @@
 
 #include "joblist/DirDialog.h"
 #include "joblist/JobList.h"
+#include "conversion/BatchControl.h"
 #include "platform/Desktop.h"
 #include "preview/CutterDialog.h"
 #include "profiles/ProfileChooser.h"
@@ -125,13 +126,9 @@ void Tfm_main::showAbout()
     desktop().exec(*m_dialogs.about);
 }
 
-void Tfm_main::stopConversion()
-{
-    if (!m_state.Converting)
-        return;
-    m_state.Converting = false;
-    updateCommandStates();
-}
+void Tfm_main::startBatch() { m_batch->Start(); }
+void Tfm_main::pauseBatch() { m_batch->PauseOrContinue(); }
+void Tfm_main::stopConversion() { m_batch->Stop(); }
 
 void Tfm_main::stopPreview()
 {
@@ -166,10 +163,7 @@ void Tfm_main::clearList() { m_jobList->clearList(); }
 void Tfm_main::renameSelected() { m_jobList->renameSelected(); }
 void Tfm_main::showProperties() { m_jobList->showProperties(*m_dialogs.info); }
 
-// The commands below arrive with the batch and the preview; until then they
-// do nothing.
-void Tfm_main::startBatch() {}
-void Tfm_main::pauseBatch() {}
+// The commands below arrive with the preview; until then they do nothing.
 void Tfm_main::playPreview() {}
 void Tfm_main::pausePreview() {}
 void Tfm_main::previousFile() {}
