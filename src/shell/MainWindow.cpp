@@ -64,7 +64,9 @@ void Tfm_main::createControls()
     lv->setColumnCount(5);
     lv->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Width * Height"), QStringLiteral("Time"),
                          QStringLiteral("Output Size"), QStringLiteral("Status")});
-    const int widths[] = {150, 100, 80, 80, 98};
+    // Narrower than the classic 150, 100, 80, 80, 98 pixels, so that all five
+    // columns fit the list without a scroll bar.
+    const int widths[] = {136, 92, 66, 76, 88};
     for (int column = 0; column < 5; ++column)
         lv->setColumnWidth(column, widths[column]);
     lv->setRootIsDecorated(false);
