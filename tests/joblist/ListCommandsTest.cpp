@@ -160,7 +160,7 @@ TEST_F(ListCommands, RenamingInPlace)
     ASSERT_TRUE(edit.isVisible());
     EXPECT_EQ(edit.parentWidget(), lv().viewport());
     const QRect row = lv().visualItemRect(lv().topLevelItem(1));
-    EXPECT_EQ(edit.geometry(), QRect(0, row.top() - 1, 150, 18));
+    EXPECT_EQ(edit.geometry(), QRect(0, row.top() - 1, lv().columnWidth(0), 18));
     EXPECT_EQ(edit.text(), "b");
     EXPECT_EQ(list().RenameItem, 1);
 
