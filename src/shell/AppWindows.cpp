@@ -14,7 +14,7 @@ AppWindows::AppWindows(const ProgramLocation& location)
       about(new Tfm_about(main->state(), main.get())),
       settings(new Tfm_set(main->lists, main->state(), [window = main.get()] { window->jobList().RefreshOutputSizes(); }, main.get())),
       info(new Tfm_info(main.get())),
-      cutter(new Tfm_dvdcutter(main.get()))
+      cutter(new Tfm_dvdcutter(*main))
 {
     main->setDialogs({dir, about, settings, info, cutter});
 }

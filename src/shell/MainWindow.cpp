@@ -4,6 +4,7 @@
 #include "conversion/ConversionRunner.h"
 #include "conversion/JobPreparation.h"
 #include "joblist/JobList.h"
+#include "preview/PreviewPlayer.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "profiles/DefaultProfile.h"
@@ -99,6 +100,10 @@ void Tfm_main::createControls()
     pl_play->setObjectName(QStringLiteral("pl_play"));
     pl_play->setAttribute(Qt::WA_StyledBackground);
     pl_play->hide();
+    m_player = std::make_unique<PreviewPlayer>(
+        m_state, *m_jobList, *lv, *pl_play,
+        PreviewPlayer::Hooks{[this] { updateCommandStates(); }, [this](int message) { refuse(message); },
+                             [this] { Timer1.start(); }});
 
     auto button = [this](const char* name, const char* hint) {
         return new ImageButton(QString::fromLatin1(name), QString::fromLatin1(hint), this);

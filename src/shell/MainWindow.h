@@ -20,6 +20,7 @@ class BackgroundMode;
 class BatchControl;
 class ConversionRunner;
 class JobList;
+class PreviewPlayer;
 class ProfileChooser;
 class ProfileStore;
 class IniFile;
@@ -82,6 +83,8 @@ public:
     BackgroundMode& backgroundMode() { return *m_background; }
     // The file list's rows and the facts and times behind them.
     JobList& jobList() { return *m_jobList; }
+    PreviewPlayer& player() { return *m_player; }
+    ConversionRunner& runner() { return *m_runner; }
 
     // Runs after every change of the list, the selection, the preview or the
     // conversion.
@@ -210,6 +213,7 @@ private:
     BackgroundMode* m_background = nullptr;
     std::unique_ptr<JobList> m_jobList;
     ConversionRunner* m_runner = nullptr;
+    std::unique_ptr<PreviewPlayer> m_player;
     std::unique_ptr<BatchControl> m_batch;
     std::unique_ptr<IniFile> m_profileSettings;
     std::unique_ptr<ProfileStore> m_profileStore;
