@@ -41,6 +41,9 @@ public:
             mpv_set_option_string(m_mpv, "vo", "null");
             mpv_set_option_string(m_mpv, "ao", "null");
         } else {
+            // Only outputs that draw into a given window: a fallback that
+            // opens a window of its own would leave the panel empty.
+            mpv_set_option_string(m_mpv, "vo", "gpu,xv,x11");
             const int64_t window = int64_t(m_video->winId());
             mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, const_cast<int64_t*>(&window));
         }
