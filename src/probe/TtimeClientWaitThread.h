@@ -1,24 +1,14 @@
 #pragma once
 
-#include "platform/WorkerThread.h"
+#include "platform/ExitWaitThread.h"
 
-#include <functional>
-
-class ChildProcess;
-
-// The probe's wait thread: waits for the encoder to end and for the reader to
-// have delivered all of its output, then has the close step run on the GUI
-// thread. The exit code is not examined; the probe relies on the text alone.
-class TtimeClientWaitThread final : public WorkerThread {
+// The probe's wait thread: once the encoder has ended and the reader has
+// delivered all of its output, the close step runs on the GUI thread. The exit
+// code is not examined; the probe relies on the text alone.
+class TtimeClientWaitThread final : public ExitWaitThread {
 public:
-    TtimeClientWaitThread(ChildProcess& child, WorkerThread& reader, std::function<void()> closeStep);
-    ~TtimeClientWaitThread() override;
-
-protected:
-    void Execute() override;
-
-private:
-    ChildProcess& m_child;
-    WorkerThread& m_reader;
-    std::function<void()> m_closeStep;
+    TtimeClientWaitThread(ChildProcess& child, WorkerThread& reader, std::function<void()> closeStep)
+        : ExitWaitThread(child, reader, [close = std::move(closeStep)](int) { close(); })
+    {
+    }
 };

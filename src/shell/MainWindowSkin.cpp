@@ -38,7 +38,7 @@ void Tfm_main::setUpSkin()
     Skin1.loadSkin(m_state.ProgramDir + QStringLiteral("skn.skn"));
     Skin1.applySkin(this);
     Skin1.applySkin(this, QStringLiteral("zevadirararuvidir"));
-    qApp->setStyleSheet(widgetStyleSheet(Skin1.palette()));
+    qApp->setStyleSheet(widgetStyleSheet(Skin1.palette(), m_state.ProgramDir));
 
     SkinForm* form = Skin1.skinForm(this);
     BoundSkinObjects& o = m_skinObjects;

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-QString widgetStyleSheet(const QHash<QString, QColor>& palette)
+QString widgetStyleSheet(const QHash<QString, QColor>& palette, const QString& programDir)
 {
     QString sheet = QStringLiteral(R"(
 QTreeWidget {
@@ -22,6 +22,8 @@ QLineEdit, QComboBox {
 QLineEdit:focus, QComboBox:focus { border-color: @accent; }
 QComboBox:disabled, QLineEdit:disabled { background: @body; color: @faint; }
 QComboBox::drop-down { border: none; width: 20px; }
+QComboBox::down-arrow { image: url(%PROGRAM%images/skin/arrow.png); width: 12px; height: 12px; }
+QComboBox QAbstractItemView { background: @card; border: 1px solid @line; selection-background-color: @accent; selection-color: @card; }
 QMenu {
     background: @card; color: @text; border: 1px solid @line; padding: 4px; font-size: 12px;
 }
@@ -56,5 +58,6 @@ QWidget#pl_play { background: @video; }
         result += palette.value(match.captured(1), Qt::magenta).name();
         done = match.capturedEnd();
     }
-    return result + sheet.mid(done);
+    result += sheet.mid(done);
+    return result.replace(QStringLiteral("%PROGRAM%"), programDir);
 }

@@ -6,4 +6,5 @@
 
 // A style sheet for the plain widgets (the list, edit boxes, menus, dialogs)
 // in the skin's colours, so that they belong to the same window.
-QString widgetStyleSheet(const QHash<QString, QColor>& palette);
+// Pictures it names are found in the program folder.
+QString widgetStyleSheet(const QHash<QString, QColor>& palette, const QString& programDir);

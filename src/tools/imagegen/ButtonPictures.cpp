@@ -131,6 +131,11 @@ void writeNamePictures(const PictureWriter& writer, const QHash<QString, QColor>
         p.drawRoundedRect(QRectF(0, 0, 22, 22), 5, 5);
         drawGlyph(p, "play", QRectF(2, 2, 18, 18), palette["card"]);
     });
+    // The arrow of the drop-down lists.
+    writer.write(QStringLiteral("images/skin/arrow.png"), {12, 12}, [&](QPainter& p) {
+        p.setPen(QPen(palette["muted"], 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 4.5), QPointF(6, 8), QPointF(9.5, 4.5)}));
+    });
     // Named after the executable: a renamed program shows no name picture.
     writer.write(QStringLiteral("images/main/VideoConverter.bmp"), {180, 28}, [&](QPainter& p) {
         p.setFont(pictureFont(14, true));

@@ -1,0 +1,169 @@
+#include "conversion/ConversionRunner.h"
+#include "support/TestClips.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The processes whose command line mentions a text, with their states.
+QMap<int, char> processesMentioning(const QString& text)
+{
+    QMap<int, char> found;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const int pid = entry.toInt(&isPid);
+        if (!isPid || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains(text.toUtf8()))
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close > 0 && close + 2 < line.size())
+            found.insert(pid, line[close + 2]);
+    }
+    return found;
+}
+
+struct RunnerTest : ::testing::Test {
+    TestSession session;
+    QList<int> progress;
+    QList<int> displays;
+    QList<JobEnd> ends;
+    ConversionRunner runner{{[this](int v) { progress.append(v); }, [this](int v) { displays.append(v); },
+                             [this](const JobEnd& end) { ends.append(end); }}};
+
+    // A plain MPEG-4 job; `readLive` makes the encoder read its input at the
+    // input's own pace, so a job lasts as long as its clip.
+    intputrec record(const QString& input, const QString& output, int seconds, bool readLive = false)
+    {
+        intputrec r;
+        r.encoder_path = QString(VC_PROGRAM_DIR) + "register.dat";
+        r.work_dir = VC_PROGRAM_DIR;
+        r.input_file = input;
+        r.output_file = output;
+        r.start_arg = readLive ? " -re -ss 00:00:00" : " -ss 00:00:00";
+        r.length_arg = " -t 00:00:" + QString::number(seconds).rightJustified(2, '0');
+        r.duration_secs = seconds;
+        r.profile_args = "-f avi -vcodec mpeg4 -acodec libmp3lame";
+        r.video_bitrate_arg = " -r 25 -b 800000";
+        r.audio_bitrate_arg = " -ab 128000";
+        r.sample_rate_arg = " -ar 44100 ";
+        r.channels_arg = " -ac 2";
+        return r;
+    }
+};
+
+TEST_F(RunnerTest, AJobRunsToItsEndWithRisingProgress)
+{
+    const QString output = session.path("out.avi");
+    runner.Launch(record(testClip(Clip::H264AacMp4, 12), output, 12));
+    ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 120000));
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_TRUE(ends[0].succeeded);
+    EXPECT_EQ(ends[0].exitCode, 0);
+    EXPECT_TRUE(QFile::exists(output));
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_GE(progress.last(), 9000) << "the last reading comes close to the end";
+    EXPECT_EQ(displays.last(), 0);
+    EXPECT_FALSE(runner.isRunning());
+    EXPECT_TRUE(runner.StatusText().isEmpty());
+}
+
+TEST_F(RunnerTest, AFailingEncoderIsReportedWithItsMessagesAndLeavesNoFile)
+{
+    intputrec r = record(testClip(Clip::H264AacMp4), session.path("bad.avi"), 3);
+    r.profile_args = "-f avi -vcodec no_such_codec";
+    runner.Launch(r);
+    ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 60000));
+    EXPECT_FALSE(ends[0].succeeded);
+    EXPECT_NE(ends[0].exitCode, 0);
+    EXPECT_TRUE(ends[0].messages.join('\n').contains("no_such_codec")) << ends[0].messages.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(session.path("bad.avi")));
+}
+
+TEST_F(RunnerTest, AnEncoderThatCannotStartEndsTheJobOnce)
+{
+    intputrec r = record(testClip(Clip::H264AacMp4), session.path("x.avi"), 3);
+    r.encoder_path = session.path("missing/register.dat");
+    runner.Launch(r);
+    EXPECT_TRUE(ends.isEmpty()) << "the end is reported after the launch has returned";
+    ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_FALSE(ends[0].succeeded);
+    EXPECT_FALSE(ends[0].messages.isEmpty());
+}
+
+TEST_F(RunnerTest, StopEndsTheEncoderAtOnceReportsNothingAndRemovesThePartialFile)
+{
+    const QString output = session.path("stopped.avi");
+    runner.Launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(output) && !progress.isEmpty(); }, 30000));
+    runner.stop();
+    EXPECT_FALSE(runner.isRunning());
+    EXPECT_TRUE(processesMentioning(output).isEmpty()) << "no encoder keeps writing";
+    EXPECT_FALSE(QFile::exists(output));
+    QThread::msleep(300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ends.isEmpty());
+}
+
+TEST_F(RunnerTest, PauseHoldsTheEncoderAndContinueLetsItFinish)
+{
+    const QString output = session.path("paused.avi");
+    runner.Launch(record(testClip(Clip::H264AacMp4, 6), output, 6, true));
+    ASSERT_TRUE(waitUntil([&] { return !progress.isEmpty(); }, 30000));
+    runner.pause();
+    EXPECT_TRUE(runner.isPaused());
+    QThread::msleep(200);
+    const QMap<int, char> held = processesMentioning(output);
+    ASSERT_GE(held.size(), 2) << "register.dat and its ffmpeg";
+    for (const char state : held)
+        EXPECT_EQ(state, 'T') << "every encoder process is stopped";
+    const qint64 sizeWhenHeld = QFileInfo(output).size();
+    const qsizetype readings = progress.size();
+    QElapsedTimer held2s;
+    held2s.start();
+    while (held2s.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(progress.size(), readings);
+    EXPECT_EQ(QFileInfo(output).size(), sizeWhenHeld);
+    EXPECT_TRUE(ends.isEmpty());
+
+    runner.resume();
+    EXPECT_FALSE(runner.isPaused());
+    ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 60000));
+    EXPECT_TRUE(ends[0].succeeded);
+    EXPECT_GT(progress.size(), readings);
+}
+
+TEST_F(RunnerTest, StopWhilePausedReleasesEverything)
+{
+    const QString output = session.path("paused-stop.avi");
+    runner.Launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
+    ASSERT_TRUE(waitUntil([&] { return !progress.isEmpty(); }, 30000));
+    runner.pause();
+    runner.stop();
+    EXPECT_FALSE(runner.isRunning());
+    EXPECT_TRUE(processesMentioning(output).isEmpty());
+    EXPECT_FALSE(QFile::exists(output));
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ends.isEmpty());
+}
+
+} // namespace
