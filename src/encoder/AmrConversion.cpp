@@ -135,12 +135,12 @@ std::vector<std::string> decodingCommand(const AmrConversion& c)
     // An AMR file is cut here. A container is cut by the run that makes it,
     // its audio included; here the audio only needs to reach the output's
     // end, which a start given for the output would move.
-    const bool outputStart =
+    const bool startsLater =
         std::find(c.outputOptions.begin(), c.outputOptions.end(), std::string("-ss")) != c.outputOptions.end();
     for (const Word& word : wordsOf(c.outputOptions, 0, c.outputOptions.size())) {
         const std::string& arg = c.outputOptions[word.at];
         const bool cut = arg == "-ss" || arg == "-t" || arg == "-to";
-        if (word.count == 2 && cut && (c.amrFile || !outputStart)) {
+        if (word.count == 2 && cut && (c.amrFile || !startsLater)) {
             classic.push_back(arg);
             classic.push_back(c.outputOptions[word.at + 1]);
         }

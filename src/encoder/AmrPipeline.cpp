@@ -95,8 +95,9 @@ int makeContainer(const AmrConversion& c)
             removeFailedOutput(c.output);
         return status;
     }
-    // The AMR audio lives in memory, open to the muxing ffmpeg under
-    // /dev/fd: nothing is left behind however register.dat ends.
+    // The AMR audio lives in memory, opened anew by the muxing ffmpeg through
+    // the descriptor it inherits: nothing is left behind however register.dat
+    // ends.
     const int amr = ::memfd_create("register.dat AMR-NB", 0);
     if (amr < 0) {
         sayWhy("register.dat: AMR-NB audio", errno);
@@ -104,7 +105,7 @@ int makeContainer(const AmrConversion& c)
     }
     int status = encodeInto(c, amr, "register.dat: AMR-NB audio", rewriter);
     if (status == 0) {
-        status = runShowingProgress(muxingCommand(c, "/dev/fd/" + std::to_string(amr)), rewriter);
+        status = runShowingProgress(muxingCommand(c, "/proc/self/fd/" + std::to_string(amr)), rewriter);
         if (status != 0)
             removeFailedOutput(c.output);
     }

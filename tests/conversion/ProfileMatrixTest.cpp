@@ -1,3 +1,4 @@
+#include "conversion/AudioRates.h"
 #include "conversion/EncoderCommandLine.h"
 #include "conversion/JobPreparation.h"
 #include "joblist/FileRecords.h"
@@ -201,6 +202,11 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
         return;
     }
     EXPECT_EQ(audio["codec_name"].toString(), codecNameOf(optionValue(options, "-acodec")));
+    // The command line gives ".3gp" and ".amr" outputs the rates of AMR-NB
+    // speech (8 kHz, mono, 4.75 to 12.2 kbit/s): that is what they carry.
+    if (carriesAmrAudio(profile.OutputExtension())) {
+        EXPECT_EQ(audio["codec_name"].toString(), "amr_nb");
+    }
     if (!isAudioOnly(slot)) {
         EXPECT_EQ(video["codec_name"].toString(), codecNameOf(optionValue(options, "-vcodec")));
     }
