@@ -116,7 +116,8 @@ int main(int argc, char** argv)
         encoder.waitForFinished(-1);
         const QString output = prepared.record.output_file;
         const double real = double(QFileInfo(output).size()) / 1048576;
-        if (encoder.exitCode() != 0) {
+        const bool failed = encoder.exitStatus() != QProcess::NormalExit || encoder.exitCode() != 0;
+        if (failed) {
             ++failures;
             std::fprintf(stderr, "slot %d failed:\n%s\n", slot, encoder.readAll().right(2000).constData());
         }
@@ -125,9 +126,10 @@ int main(int argc, char** argv)
         const QString selections = QStringList{lists.cb_size.text(), lists.cb_videobitrate.text(),
                                                lists.cb_audiobitrate.text(), lists.cb_channel.text()}
                                        .join(" / ");
-        std::printf("%d\t%s\t%s\t%s\t%d+%d\t%s\t%.2fMB\t%.3f\n", slot, qPrintable(kindOf(slot, profile)),
+        const QString ratio = failed ? QStringLiteral("failed") : QString::number(real / megabytesOf(estimate), 'f', 3);
+        std::printf("%d\t%s\t%s\t%s\t%d+%d\t%s\t%.2fMB\t%s\n", slot, qPrintable(kindOf(slot, profile)),
                     qPrintable(profile.ProfileName), qPrintable(selections), planned.video, planned.audio,
-                    qPrintable(estimate), real, real / megabytesOf(estimate));
+                    qPrintable(estimate), real, qPrintable(ratio));
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

@@ -29,10 +29,12 @@ ffmpeg -hide_banner -loglevel error -filter_complex "$picture;$sound" -map '[v]'
   -c:v libx264 -preset fast -b:v 2500k -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 "$work/clip.mp4"
 
 mkdir "$work/out"
-"$build/bench/vc_bench_sizes" "$program" "$work/clip.mp4" "$work/out" "$@" | tee "$work/table.tsv"
+status=0
+"$build/bench/vc_bench_sizes" "$program" "$work/clip.mp4" "$work/out" "$@" | tee "$work/table.tsv" || status=$?
 
 # The spread of real / estimate, by kind of profile.
-awk -F'\t' 'NR > 2 {
+awk -F'\t' 'NR > 2 && $8 == "failed" { failed = failed " " $1 }
+  NR > 2 && $8 != "failed" {
     r[$2] = r[$2] " " $8; n[$2]++
     if ($8 < 0.9 || $8 > 1.1) out[$2] = out[$2] " " $1
   }
@@ -42,4 +44,6 @@ awk -F'\t' 'NR > 2 {
       for (i = 2; i <= m; i++) { if (v[i] < lo) lo = v[i]; if (v[i] > hi) hi = v[i] }
       printf "%-5s %3d profiles: real/estimate from %s to %s; outside 0.9..1.1:%s\n", k, n[k], lo, hi, out[k] ? out[k] : " none"
     }
+    if (failed) printf "failed:%s\n", failed
   }' "$work/table.tsv"
+exit "$status"
