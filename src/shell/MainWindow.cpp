@@ -1,5 +1,10 @@
 #include "shell/MainWindow.h"
 
+#include "conversion/BatchControl.h"
+#include "conversion/ConversionRunner.h"
+#include "conversion/JobPreparation.h"
+#include "joblist/JobList.h"
+#include "preview/PreviewPlayer.h"
 #include "platform/Desktop.h"
 #include "platform/IniFile.h"
 #include "profiles/DefaultProfile.h"
@@ -60,7 +65,9 @@ void Tfm_main::createControls()
     lv->setColumnCount(5);
     lv->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Width * Height"), QStringLiteral("Time"),
                          QStringLiteral("Output Size"), QStringLiteral("Status")});
-    const int widths[] = {150, 100, 80, 80, 98};
+    // Narrower than the classic 150, 100, 80, 80, 98 pixels, so that all five
+    // columns fit the list without a scroll bar.
+    const int widths[] = {136, 92, 66, 76, 88};
     for (int column = 0; column < 5; ++column)
         lv->setColumnWidth(column, widths[column]);
     lv->setRootIsDecorated(false);
@@ -69,6 +76,8 @@ void Tfm_main::createControls()
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->header()->setSectionsClickable(false);
     lv->setContextMenuPolicy(Qt::CustomContextMenu);
+    createJobList();
+    createBatch();
 
     ed_output = new QLineEdit(this);
     ed_output->setObjectName(QStringLiteral("ed_output"));
@@ -91,6 +100,10 @@ void Tfm_main::createControls()
     pl_play->setObjectName(QStringLiteral("pl_play"));
     pl_play->setAttribute(Qt::WA_StyledBackground);
     pl_play->hide();
+    m_player = std::make_unique<PreviewPlayer>(
+        m_state, *m_jobList, *lv, *pl_play,
+        PreviewPlayer::Hooks{[this] { updateCommandStates(); }, [this](int message) { refuse(message); },
+                             [this] { Timer1.start(); }});
 
     auto button = [this](const char* name, const char* hint) {
         return new ImageButton(QString::fromLatin1(name), QString::fromLatin1(hint), this);
@@ -122,6 +135,64 @@ void Tfm_main::createControls()
         pressable->installEventFilter(this);
 
     m_background = new BackgroundMode(this, QIcon(m_state.ProgramDir + QStringLiteral("images/skin/logo.png")));
+}
+
+void Tfm_main::createBatch()
+{
+    m_runner = new ConversionRunner({[this](int value) { m_jobList->SetProgressText(value); },
+                                     [this](int value) { showConversionProgress(value); },
+                                     [this](const JobEnd& end) { m_batch->jobEnded(end); }},
+                                    this);
+    BatchControl::Rows rows{
+        [this] { return int(lv->topLevelItemCount()); },
+        [this](int row) { return lv->topLevelItem(row)->checkState(0) == Qt::Checked; },
+        [this](int row, const QString& status, const QString& detail) {
+            QTreeWidgetItem* item = lv->topLevelItem(row);
+            item->setText(4, status);
+            // Why a job failed is what users ask first: the encoder's own words
+            // stay with the row.
+            for (int column = 0; column < lv->columnCount(); ++column)
+                item->setToolTip(column, detail);
+        },
+        [this](int row) {
+            const PreparedJob job = PrepareJob(
+                JobSettings{m_state.CurrentProfile, selectedProfile, lists},
+                JobSource{m_jobList->FileInfos[size_t(row)], m_jobList->FileTimes[size_t(row)],
+                          lv->topLevelItem(row)->text(0)},
+                ed_output->text(), EncoderPlace{m_state.EncoderPath, m_state.ProgramDir});
+            m_state.OutputFolder = job.outputFolder;
+            return job.record;
+        }};
+    BatchControl::Window window{[this] { updateCommandStates(); },
+                                [this](const QString& caption) { menus.Pause1->setText(caption); },
+                                [this](const QString& text) { showHint(text); },
+                                [this](int value) { showConversionProgress(value); },
+                                [this](int message) { refuse(message); }};
+    m_batch = std::make_unique<BatchControl>(m_state, m_jobList->CurrentIndex, std::move(rows), std::move(window),
+                                             *m_runner);
+}
+
+void Tfm_main::showConversionProgress(int value)
+{
+    if (!m_skinObjects.convertpos)
+        return; // the skin is set up at the first show
+    m_skinObjects.convertBar.show(value);
+    showHint(m_runner->StatusText());
+}
+
+void Tfm_main::createJobList()
+{
+    m_jobList = std::make_unique<JobList>(
+        *lv, m_state, m_messages, selectedProfile, lists,
+        JobList::Hooks{[this] { updateCommandStates(); },
+                       [this](int progress) { showConversionProgress(progress); },
+                       [this](const QString& text) { showHint(text); },
+                       [this](const QString& duration) {
+                           if (!m_skinObjects.alltime)
+                               return; // the skin is set up at the first show
+                           m_skinObjects.alltime->setText(duration);
+                           m_skinObjects.alltime->redraw();
+                       }});
 }
 
 void Tfm_main::showEvent(QShowEvent* event)
@@ -213,6 +284,7 @@ void Tfm_main::SelectProfile(int slot)
     m_skinObjects.profilestext->setText(selectedProfile.ProfileName);
     m_skinObjects.profilestext->redraw();
     SwitchProfileSettings(slot, m_state.ProgramDir, *m_profileStore, selectedProfile, lists, LoadedProfile);
+    m_jobList->RefreshOutputSizes();
 }
 
 void Tfm_main::saveSettings()
@@ -230,6 +302,8 @@ void Tfm_main::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // An add of many files still running ends after the file being probed.
+    m_jobList->stopAdding();
     // The user asked to quit: a settings file that cannot be written is
     // reported, but it does not keep the program open.
     try {

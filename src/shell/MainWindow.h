@@ -17,6 +17,10 @@
 #include <memory>
 
 class BackgroundMode;
+class BatchControl;
+class ConversionRunner;
+class JobList;
+class PreviewPlayer;
 class ProfileChooser;
 class ProfileStore;
 class IniFile;
@@ -77,6 +81,10 @@ public:
     TSkin& skin() { return Skin1; }
     const BoundSkinObjects& skinObjects() const { return m_skinObjects; }
     BackgroundMode& backgroundMode() { return *m_background; }
+    // The file list's rows and the facts and times behind them.
+    JobList& jobList() { return *m_jobList; }
+    PreviewPlayer& player() { return *m_player; }
+    ConversionRunner& runner() { return *m_runner; }
 
     // Runs after every change of the list, the selection, the preview or the
     // conversion.
@@ -95,7 +103,6 @@ public:
     void clearList();
     void renameSelected();
     void showProperties();
-    void checkAllRows(bool checked);
     void chooseOutputFolder();
     void openOutputFolder();
     void openProfileChooser();
@@ -168,6 +175,11 @@ protected:
 
 private:
     void createControls();
+    void createJobList();
+    void createBatch();
+    // The conversion's progress display: the bar, and the encoder's status
+    // line in the hint line.
+    void showConversionProgress(int value);
     void connectCommands();
     void FormShow();
     bool FormCloseQuery();
@@ -199,6 +211,10 @@ private:
     Dialogs m_dialogs;
     BoundSkinObjects m_skinObjects;
     BackgroundMode* m_background = nullptr;
+    std::unique_ptr<JobList> m_jobList;
+    ConversionRunner* m_runner = nullptr;
+    std::unique_ptr<PreviewPlayer> m_player;
+    std::unique_ptr<BatchControl> m_batch;
     std::unique_ptr<IniFile> m_profileSettings;
     std::unique_ptr<ProfileStore> m_profileStore;
     std::unique_ptr<MainSettings> m_mainSettings;

@@ -4,8 +4,15 @@
 #include "shell/MainWindow.h"
 
 #include "joblist/DirDialog.h"
+#include "joblist/JobList.h"
+#include "conversion/ArgumentPieces.h"
+#include "conversion/BatchControl.h"
+#include "conversion/ConversionRunner.h"
+#include "conversion/OutputName.h"
 #include "platform/Desktop.h"
 #include "preview/CutterDialog.h"
+#include "preview/PreviewPlayer.h"
+#include "preview/SnapshotName.h"
 #include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
@@ -31,8 +38,8 @@ void Tfm_main::connectCommands()
     on(menus.Remove1, &Tfm_main::removeSelected);
     on(menus.Clear2, &Tfm_main::clearList);
     on(menus.Rename1, &Tfm_main::renameSelected);
-    connect(menus.SelectAll1, &QAction::triggered, this, [this] { checkAllRows(true); });
-    connect(menus.UnselectAll1, &QAction::triggered, this, [this] { checkAllRows(false); });
+    connect(menus.SelectAll1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(true); });
+    connect(menus.UnselectAll1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(false); });
 
     on(menus.Convert2, &Tfm_main::startBatch);
     on(menus.Pause1, &Tfm_main::pauseBatch);
@@ -51,8 +58,8 @@ void Tfm_main::connectCommands()
     on(menus.About1, &Tfm_main::showAbout);
 
     // "Add DVD" and "Add IFO" are disc commands this program does not offer.
-    connect(menus.SelectAll2, &QAction::triggered, this, [this] { checkAllRows(true); });
-    connect(menus.UnselectALL1, &QAction::triggered, this, [this] { checkAllRows(false); });
+    connect(menus.SelectAll2, &QAction::triggered, this, [this] { m_jobList->checkAllRows(true); });
+    connect(menus.UnselectALL1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(false); });
     on(menus.MenuItem13, &Tfm_main::startBatch);
     on(menus.MenuItem14, &Tfm_main::stopConversion);
     on(menus.MenuItem16, &Tfm_main::closeMainWindow);
@@ -93,12 +100,6 @@ void Tfm_main::refuseWhileBusy()
         refuse(Messages::Refused_Converting);
 }
 
-void Tfm_main::checkAllRows(bool checked)
-{
-    for (int row = 0; row < lv->topLevelItemCount(); ++row)
-        lv->topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-}
-
 void Tfm_main::chooseOutputFolder()
 {
     Tfm_dir& chooser = *m_dialogs.dir;
@@ -130,32 +131,29 @@ void Tfm_main::showAbout()
     desktop().exec(*m_dialogs.about);
 }
 
-void Tfm_main::stopConversion()
-{
-    if (!m_state.Converting)
-        return;
-    m_state.Converting = false;
-    updateCommandStates();
-}
-
-void Tfm_main::stopPreview()
-{
-    m_state.Playing = false;
-    m_state.Paused = false;
-    pl_play->hide();
-    if (m_skinObjects.play_bar) {
-        m_skinObjects.play_bar->setPosition(0);
-        m_skinObjects.play_bar->redraw();
-        m_skinObjects.playBar.show(0);
-        m_skinObjects.cutBar.show(0);
-        m_skinObjects.play_time->setText(QStringLiteral("00:00:00"));
-    }
-    updateCommandStates();
-}
+void Tfm_main::startBatch() { m_batch->Start(); }
+void Tfm_main::pauseBatch() { m_batch->PauseOrContinue(); }
+void Tfm_main::stopConversion() { m_batch->Stop(); }
 
 void Tfm_main::openProfileChooser()
 {
     chooser->OpenProfileChooser();
+}
+
+void Tfm_main::playPreview() { m_player->PlayPreview(); }
+void Tfm_main::pausePreview() { m_player->PauseResume(); }
+void Tfm_main::stopPreview() { m_player->StopPreview(); }
+void Tfm_main::previousFile() { m_player->PreviousFile(); }
+void Tfm_main::nextFile() { m_player->NextFile(); }
+
+void Tfm_main::openCutter()
+{
+    if (m_state.Playing)
+        refuse(Messages::Refused_Playing);
+    else if (m_state.Converting)
+        refuse(Messages::Refused_Converting);
+    else
+        desktop().exec(*m_dialogs.cutter);
 }
 
 void Tfm_main::closeCutter()
@@ -164,24 +162,39 @@ void Tfm_main::closeCutter()
     m_dialogs.cutter->close();
 }
 
-// The commands below arrive with the job list, the profile chooser, the batch
-// and the preview; until then they do nothing.
-void Tfm_main::addFiles() {}
-void Tfm_main::addFolder() {}
-void Tfm_main::removeSelected() {}
-void Tfm_main::clearList() {}
-void Tfm_main::renameSelected() {}
-void Tfm_main::showProperties() {}
-void Tfm_main::startBatch() {}
-void Tfm_main::pauseBatch() {}
-void Tfm_main::playPreview() {}
-void Tfm_main::pausePreview() {}
-void Tfm_main::previousFile() {}
-void Tfm_main::nextFile() {}
-void Tfm_main::openCutter() {}
-void Tfm_main::cutterPlay() {}
-void Tfm_main::setCutBegin() {}
-void Tfm_main::setCutEnd() {}
-void Tfm_main::cutterBack() {}
-void Tfm_main::cutterForward() {}
-void Tfm_main::takeSnapshot() {}
+void Tfm_main::cutterPlay() { m_dialogs.cutter->play(); }
+void Tfm_main::setCutBegin() { m_dialogs.cutter->setBegin(); }
+void Tfm_main::setCutEnd() { m_dialogs.cutter->setEnd(); }
+void Tfm_main::cutterBack() { m_dialogs.cutter->back30(); }
+void Tfm_main::cutterForward() { m_dialogs.cutter->forward30(); }
+
+void Tfm_main::takeSnapshot()
+{
+    // One encoder run at a time: a snapshot asked for while the last one is
+    // still being written waits for nothing and is left out.
+    const int row = m_jobList->PreviewItem;
+    if (m_runner->isRunning() || row < 0 || row >= lv->topLevelItemCount())
+        return;
+    m_state.OutputFolder = PrepareOutputFolder(ed_output->text());
+    const Toriginalinfo& info = m_jobList->FileInfos[size_t(row)];
+    intputrec r;
+    r.input_file = info.SourcePath;
+    r.output_file = SnapshotPath(m_state.OutputFolder, lv->topLevelItem(row)->text(0));
+    r.encoder_path = m_state.EncoderPath;
+    r.work_dir = m_state.ProgramDir;
+    r.size_arg = sizeArgument(JobSettings{m_state.CurrentProfile, selectedProfile, lists}, info);
+    r.start_arg = QStringLiteral(" -ss ") + m_skinObjects.play_time->text();
+    r.length_arg = QStringLiteral(" -t 0.01");
+    r.profile_args = QStringLiteral(" -f image2 ");
+    // Past the last row, the end of the run only refreshes the commands.
+    m_jobList->CurrentIndex = lv->topLevelItemCount();
+    m_runner->Launch(r);
+}
+
+void Tfm_main::addFiles() { m_jobList->addFiles(); }
+void Tfm_main::addFolder() { m_jobList->addFolder(*m_dialogs.dir); }
+void Tfm_main::removeSelected() { m_jobList->removeSelected(); }
+void Tfm_main::clearList() { m_jobList->clearList(); }
+void Tfm_main::renameSelected() { m_jobList->renameSelected(); }
+void Tfm_main::showProperties() { m_jobList->showProperties(*m_dialogs.info); }
+

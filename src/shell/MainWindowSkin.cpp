@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
 #include "preview/CutterDialog.h"
+#include "preview/PreviewPlayer.h"
 #include "profiles/ProfileChooser.h"
 #include "skin/Pictures.h"
 #include "skin/WidgetStyle.h"
@@ -69,6 +70,7 @@ void Tfm_main::setUpSkin()
     o.cutplaypos = bind(cutter, QStringLiteral("cutplaypos"));
     o.cutBar = SkinBar(o.cutplaypos, CutBarLength);
     o.cutBar.show(0);
+    m_player->setDisplay({o.play_time, o.play_bar, &o.playBar, o.cut_play_time, o.cut_play_bar, &o.cutBar});
 
     connect(&Skin1, &TSkin::OnClick, this, &Tfm_main::Skin1Click, Qt::UniqueConnection);
     connect(&Skin1, &TSkin::OnMouseDown, this, &Tfm_main::Skin1MouseDown, Qt::UniqueConnection);
@@ -169,14 +171,18 @@ void Tfm_main::Skin1MouseDown(SkinObject* source)
     chooser->CloseProfileChooser();
     if (m_state.Converting || !source)
         return;
-    if (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar)
+    if (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar) {
         m_state.SeekDragging = true;
+        m_player->barPressed();
+    }
 }
 
-void Tfm_main::Skin1MouseUp(SkinObject*)
+void Tfm_main::Skin1MouseUp(SkinObject* source)
 {
     if (m_state.Converting)
         return;
+    if (source && (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar))
+        m_player->barReleased(source == m_skinObjects.cut_play_bar, source->position());
     m_state.SeekDragging = false;
 }
 
@@ -191,6 +197,8 @@ void Tfm_main::Skin1MouseMove(SkinObject* source)
     }
 }
 
-void Tfm_main::Skin1ScrollTrack(SkinObject*, int)
+void Tfm_main::Skin1ScrollTrack(SkinObject* source, int position)
 {
+    if (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar)
+        m_player->barTracked(source == m_skinObjects.cut_play_bar, position);
 }

@@ -13,7 +13,7 @@ QTreeWidget::item { height: 24px; border-bottom: 1px solid @body; }
 QTreeWidget::item:selected { background: @fieldhover; color: @text; }
 QHeaderView::section {
     background: @toolbar; color: @muted; border: none; border-bottom: 1px solid @line;
-    padding: 4px 6px; font-size: 12px; font-weight: bold;
+    padding: 4px 4px; font-size: 11px; font-weight: normal;
 }
 QLineEdit, QComboBox {
     background: @card; color: @text; border: 1px solid @line; border-radius: 5px;

@@ -1,4 +1,5 @@
 #include "conversion/ConversionRunner.h"
+#include "support/Processes.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
@@ -13,29 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The processes whose command line mentions a text, with their states.
-QMap<int, char> processesMentioning(const QString& text)
-{
-    QMap<int, char> found;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const int pid = entry.toInt(&isPid);
-        if (!isPid || pid == QCoreApplication::applicationPid())
-            continue;
-        QFile cmdline("/proc/" + entry + "/cmdline");
-        if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains(text.toUtf8()))
-            continue;
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        if (close > 0 && close + 2 < line.size())
-            found.insert(pid, line[close + 2]);
-    }
-    return found;
-}
 
 struct RunnerTest : ::testing::Test {
     TestSession session;

@@ -1,0 +1,104 @@
+#include "joblist/ProbedFile.h"
+#include "platform/AppError.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ProbeResults probe(const char* overall, const char* video, const char* audio, const char* frameSize = "640x480")
+{
+    ProbeResults r;
+    r.ProbeDuration = "00:01:30";
+    r.ProbeBitrate = overall;
+    r.ProbeVideoBitrate = video;
+    r.ProbeAudioBitrate = audio;
+    r.ProbeFrameSize = frameSize;
+    return r;
+}
+
+TEST(ProbedFile, MissingBitratesAndFrameSizeAreFilledIn)
+{
+    struct Case {
+        const char* what;
+        ProbeResults probe;
+        const char* video;
+        const char* audio;
+        const char* frameSize;
+    };
+    const Case cases[] = {
+        {"only the overall rate", probe("1200", "", ""), "1200", "128", "640x480"},
+        {"overall and audio", probe("1200", "", "128"), "1072", "128", "640x480"},
+        {"overall and video", probe("1200", "1000", ""), "1000", "200", "640x480"},
+        {"every rate", probe("1200", "1036", "127"), "1036", "127", "640x480"},
+        {"no frame size", probe("1200", "", "128", ""), "1072", "128", "320x240"},
+        {"a zero audio rate", probe("1200", "1000", "0"), "1000", "128", "640x480"},
+        {"audio taking the whole rate", probe("1411", "", "1411", ""), "0", "1411", "320x240"},
+        {"audio above the whole rate", probe("127", "", "128", ""), "0", "128", "320x240"},
+        {"video above the whole rate", probe("1200", "1300", ""), "1300", "128", "640x480"},
+        {"blanks and leading zeros", probe(" 1200", " 0800", "096"), "800", "96", "640x480"},
+        {"a video rate that is no number", probe("1200", "80k", "128"), "768", "128", "640x480"},
+        {"an audio rate that is no number", probe("1200", "1000", "N/A"), "1000", "128", "640x480"},
+    };
+    for (const Case& c : cases) {
+        const ProbedFile file = probedFile("/films/clip.avi", c.probe);
+        EXPECT_EQ(file.info.VideoBitrate, c.video) << c.what;
+        EXPECT_EQ(file.info.AudioBitrate, c.audio) << c.what;
+        EXPECT_EQ(file.info.FrameSize, c.frameSize) << c.what;
+    }
+}
+
+TEST(ProbedFile, TheRecordKeepsTheProbeTextsAndTheTimes)
+{
+    ProbeResults r = probe("1200", "", "128");
+    r.ProbeVideoCodec = "mpeg4";
+    r.ProbeFrameRate = " 25.00 tb(r)";
+    r.ProbeAudioCodec = "mp3";
+    r.ProbeSampleRate = " 44100 Hz";
+    r.ProbeChannels = " stereo";
+    const ProbedFile file = probedFile("/films/my clip.avi", r);
+    EXPECT_EQ(file.caption, "my clip");
+    const Toriginalinfo& info = file.info;
+    EXPECT_EQ(info.SourcePath, "/films/my clip.avi");
+    EXPECT_EQ(info.Duration, "00:01:30");
+    EXPECT_EQ(info.VideoCodec, "mpeg4");
+    EXPECT_EQ(info.FrameRate, " 25.00 tb(r)");
+    EXPECT_EQ(info.AudioCodec, "mp3");
+    EXPECT_EQ(info.SampleRate, " 44100 Hz");
+    EXPECT_EQ(info.Channels, " stereo");
+    EXPECT_EQ(file.times.Duration, 90);
+    EXPECT_EQ(file.times.CutBegin, 0);
+    EXPECT_EQ(file.times.CutEnd, 90);
+
+    r.ProbeDuration = "N/A, sta";
+    const ProbedFile unknownLength = probedFile("/films/live.ts", r);
+    EXPECT_EQ(unknownLength.info.Duration, "N/A, sta");
+    EXPECT_EQ(unknownLength.times.CutEnd, 0);
+}
+
+TEST(ProbedFile, NoUsableOverallRateMeansNoMedia)
+{
+    for (const char* overall : {"", "N/A", "1200k"})
+        EXPECT_THROW(probedFile("/films/clip.avi", probe(overall, "", "128")), AppError) << overall;
+    // The filling has to subtract a rate that is no number.
+    EXPECT_THROW(probedFile("/films/clip.avi", probe("1200", "", "N/A")), AppError);
+    EXPECT_THROW(probedFile("/films/clip.avi", probe("1200", "80k", "")), AppError);
+}
+
+TEST(ProbedFile, TheCaptionLosesTheFoldersAndTheLastExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/films/clip.avi", "clip"},
+        {"/films/holiday.2009.part1.mpg", "holiday.2009.part1"},
+        {"/films/README", "README"},
+        {"/films.old/README", "README"},
+        {"/films/-dash.avi", "-dash"},
+        {"/films/Grüße \"da\".mp4", "Grüße \"da\""},
+        {"/films/.avi", ""},
+    };
+    for (const auto& [path, caption] : cases)
+        EXPECT_EQ(captionOf(path), caption) << path;
+}
+
+} // namespace
