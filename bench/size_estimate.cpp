@@ -11,6 +11,7 @@
 #include "conversion/PlannedBitrate.h"
 #include "joblist/FileRecords.h"
 #include "joblist/OutputSizeText.h"
+#include "joblist/ProbedFile.h"
 #include "platform/CommandLine.h"
 #include "platform/IniFile.h"
 #include "probe/ProbeRunner.h"
@@ -31,19 +32,12 @@
 
 namespace {
 
-// The clip as the list takes it in: the probe's facts, every bitrate present.
-Toriginalinfo probedFacts(const QString& programDir, const QString& clip)
+// The clip as the list takes it in: its probe, with the list's fillings.
+ProbedFile listedFile(const QString& programDir, const QString& clip)
 {
     ProbeRunner probe(programDir + "register.dat", programDir);
     probe.probeFile(clip);
-    const ProbeResults& r = probe.results();
-    Toriginalinfo info;
-    info.SourcePath = clip;
-    info.FrameSize = r.ProbeFrameSize;
-    info.Duration = r.ProbeDuration;
-    info.VideoBitrate = r.ProbeVideoBitrate;
-    info.AudioBitrate = r.ProbeAudioBitrate;
-    return info;
+    return probedFile(clip, probe.results());
 }
 
 QString kindOf(int slot, const SelectedProfile& profile)
@@ -84,7 +78,8 @@ int main(int argc, char** argv)
         }
     }
 
-    const Toriginalinfo info = probedFacts(programDir, clip);
+    const ProbedFile file = listedFile(programDir, clip);
+    const Toriginalinfo& info = file.info;
     const int seconds = TimeToSeconds(info.Duration);
     std::printf("# clip %s: %s, %s, video %s kbit/s, audio %s kbit/s\n", qPrintable(clip),
                 qPrintable(info.FrameSize), qPrintable(info.Duration), qPrintable(info.VideoBitrate),
@@ -104,9 +99,8 @@ int main(int argc, char** argv)
         const JobSettings job{slot, profile, lists};
         const PlannedBitrate planned = planOutputBitrate(job, info);
         const QString estimate = EstimateOutputSize(planned.total(), seconds);
-        const TFileTimes times;
         const PreparedJob prepared =
-            PrepareJob(job, {info, times, QStringLiteral("clip")}, outputFolder, {programDir + "register.dat", programDir});
+            PrepareJob(job, {info, file.times, file.caption}, outputFolder, {programDir + "register.dat", programDir});
 
         const QStringList command = splitCommandLine(EncoderCommandLine(prepared.record));
         QProcess encoder;
