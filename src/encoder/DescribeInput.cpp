@@ -1,72 +1,12 @@
 #include "encoder/ClassicDescription.h"
 #include "encoder/EncoderModes.h"
 #include "encoder/MediaFacts.h"
-#include "encoder/ToolProcess.h"
+#include "encoder/ToolRun.h"
 #include "encoder/WriteAll.h"
 
-#include <fcntl.h>
-#include <poll.h>
-
-#include <cerrno>
 #include <unistd.h>
 
 namespace {
-
-struct Collected {
-    std::string out;
-    std::string err;
-    int status = 127;
-};
-
-// Reads both streams together, so that a tool with much to say on one of them
-// never blocks on the other.
-Collected runCollecting(const std::vector<std::string>& argv)
-{
-    Collected result;
-    int outPipe[2];
-    int errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0)
-        return result;
-    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
-        ::close(outPipe[0]);
-        ::close(outPipe[1]);
-        return result;
-    }
-    const int pid = startTool(argv, outPipe[1], errPipe[1]);
-    ::close(outPipe[1]);
-    ::close(errPipe[1]);
-
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&result.out, &result.err};
-    int open = 2;
-    char buffer[8192];
-    while (open > 0) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, size_t(n));
-            } else if (n == 0 || errno != EINTR) {
-                ::close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    for (const pollfd& fd : fds) {
-        if (fd.fd >= 0)
-            ::close(fd.fd);
-    }
-    if (pid > 0)
-        result.status = waitTool(pid);
-    return result;
-}
 
 std::string lastLine(std::string text)
 {
@@ -89,7 +29,7 @@ std::string failureReason(const std::string& input, const std::string& messages)
 
 int describeInput(const std::string& input)
 {
-    const Collected probe = runCollecting({
+    const CollectedRun probe = runCollecting({
         "ffprobe", "-v", "error", "-of", "default", "-show_entries",
         "format=format_name,duration,start_time,bit_rate"
         ":stream=codec_type,codec_name,pix_fmt,width,height,bit_rate,r_frame_rate,"
@@ -97,10 +37,10 @@ int describeInput(const std::string& input)
         "-i", input,
     });
     if (probe.status != 0) {
-        writeAll(STDERR_FILENO, classicErrorLine(input, failureReason(input, probe.err)));
+        writeAll(STDERR_FILENO, classicErrorLine(input, failureReason(input, probe.messages)));
         return 1;
     }
-    writeAll(STDERR_FILENO, classicDescription(input, parseFfprobeReport(probe.out))
+    writeAll(STDERR_FILENO, classicDescription(input, parseFfprobeReport(probe.output))
                                 + "At least one output file must be specified\r\n");
     return 1;
 }

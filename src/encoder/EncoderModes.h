@@ -9,5 +9,7 @@
 int describeInput(const std::string& input);
 
 // Any other command: runs ffmpeg with it, passes its messages on in the
-// classic progress form and ends with ffmpeg's status.
+// classic progress form and ends with ffmpeg's status. A command that asks
+// for AMR-NB audio, which the system's ffmpeg cannot encode, takes the AMR
+// path instead (see AmrConversion).
 int convert(const std::vector<std::string>& classicArguments);

@@ -66,3 +66,11 @@ std::vector<std::string> currentFfmpegOptions(const std::vector<std::string>& cl
         current.push_back(classic[i]);
     return current;
 }
+
+std::vector<std::string> ffmpegCommand(const std::vector<std::string>& classic)
+{
+    std::vector<std::string> argv{"ffmpeg", "-nostdin"};
+    for (std::string& option : currentFfmpegOptions(classic))
+        argv.push_back(std::move(option));
+    return argv;
+}

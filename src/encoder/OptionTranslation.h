@@ -10,3 +10,8 @@
 // passes unchanged; the input and output file names are never taken for
 // options.
 std::vector<std::string> currentFfmpegOptions(const std::vector<std::string>& classic);
+
+// The ffmpeg command that carries out a classic command: its options in the
+// current spelling, and nothing to be read from standard input (ffmpeg would
+// otherwise watch it for keys).
+std::vector<std::string> ffmpegCommand(const std::vector<std::string>& classic);

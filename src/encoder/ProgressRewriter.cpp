@@ -1,7 +1,10 @@
 #include "encoder/ProgressRewriter.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,6 +71,55 @@ std::string classicProgressLine(std::string_view line)
     return std::string(line.substr(0, value)) + *seconds + std::string(line.substr(value + length));
 }
 
+std::string withOutputSize(std::string_view classicLine, const ProgressRewriter::OutputSize& outputSize)
+{
+    std::string line(classicLine);
+    const size_t time = line.find("time=");
+    double seconds = 0;
+    if (time == std::string::npos
+        || std::from_chars(line.data() + time + 5, line.data() + line.size(), seconds).ec != std::errc())
+        return line;
+    const long long bytes = outputSize(seconds);
+    char value[32];
+
+    // The bitrate first: it stands after the time, so the size's place before
+    // it stays where it was found.
+    const size_t bitrate = line.find("bitrate=", time);
+    if (bitrate != std::string::npos) {
+        const size_t start = bitrate + 8;
+        size_t end = line.find("kbits/s", start);
+        if (end != std::string::npos)
+            end += 7;
+        else if (line.compare(start, 3, "N/A") == 0)
+            end = start + 3;
+        if (end != std::string::npos) {
+            if (seconds > 0)
+                std::snprintf(value, sizeof value, "%6.1fkbits/s", double(bytes) * 8 / seconds / 1000);
+            else
+                std::snprintf(value, sizeof value, "N/A");
+            line.replace(start, end - start, value);
+        }
+    }
+    const size_t size = line.rfind("size=", time);
+    const size_t kilobytes = size == std::string::npos ? size : line.find("kB", size);
+    if (kilobytes != std::string::npos && kilobytes < time) {
+        std::snprintf(value, sizeof value, "%8.0f", double(bytes) / 1024);
+        line.replace(size + 5, kilobytes - size - 5, value);
+    }
+    return line;
+}
+
+ProgressRewriter::ProgressRewriter(OutputSize outputSize)
+    : m_outputSize(std::move(outputSize))
+{
+}
+
+std::string ProgressRewriter::rewritten(std::string_view progressLine) const
+{
+    const std::string classic = classicProgressLine(progressLine);
+    return m_outputSize ? withOutputSize(classic, m_outputSize) : classic;
+}
+
 std::string ProgressRewriter::feed(std::string_view piece)
 {
     m_pending.append(piece);
@@ -77,7 +129,7 @@ std::string ProgressRewriter::feed(std::string_view piece)
          end = m_pending.find_first_of("\r\n", start)) {
         const std::string_view line(m_pending.data() + start, end - start);
         if (isProgressLine(line)) {
-            out += classicProgressLine(line);
+            out += rewritten(line);
             out += m_pending[end] == '\n' ? "\r\n" : "\r";
         } else {
             out.append(line);
@@ -93,7 +145,7 @@ std::string ProgressRewriter::feed(std::string_view piece)
 
 std::string ProgressRewriter::finish()
 {
-    std::string rest = classicProgressLine(m_pending);
+    std::string rest = isProgressLine(m_pending) ? rewritten(m_pending) : m_pending;
     m_pending.clear();
     return rest;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,14 @@
 // with CR. All other text passes unchanged.
 class ProgressRewriter {
 public:
+    // Bytes of output the job has made at a time in seconds.
+    using OutputSize = std::function<long long(double seconds)>;
+
+    // With an output size, the size and bitrate of every progress line are
+    // those of the job's own output, for a job whose file is not the one
+    // ffmpeg writes.
+    explicit ProgressRewriter(OutputSize outputSize = {});
+
     // Takes the next piece of the messages and returns what can be passed on
     // now: every complete line. An unfinished line waits for its end.
     std::string feed(std::string_view piece);
@@ -17,9 +26,16 @@ public:
     std::string finish();
 
 private:
+    std::string rewritten(std::string_view progressLine) const;
+
+    OutputSize m_outputSize;
     std::string m_pending;
 };
 
 // One line without its terminator, with a clock after "time=" written as
 // seconds; a line without "time=" and "bitrate=" after it is returned as it is.
 std::string classicProgressLine(std::string_view line);
+
+// A progress line in the classic form with its "size=" and "bitrate=" fields
+// written anew, in ffmpeg's layout, for an output of outputSize(time) bytes.
+std::string withOutputSize(std::string_view classicLine, const ProgressRewriter::OutputSize& outputSize);

@@ -14,9 +14,13 @@ namespace {
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 volatile sig_atomic_t toolPid = 0;
+// The ending signal received, if any: it ends the tool running now and keeps
+// any later one from starting.
+volatile sig_atomic_t endingSignal = 0;
 
 void passOn(int signal)
 {
+    endingSignal = signal;
     if (toolPid > 0)
         ::kill(toolPid, signal);
 }
@@ -81,6 +85,10 @@ int startTool(const std::vector<std::string>& argv, int outFd, int errFd)
     const sigset_t set = endingSignalSet();
     sigset_t previous;
     ::sigprocmask(SIG_BLOCK, &set, &previous);
+    if (endingSignal != 0) {
+        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+        return -1;
+    }
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -93,6 +101,8 @@ int startTool(const std::vector<std::string>& argv, int outFd, int errFd)
 
 int waitTool(int pid)
 {
+    if (pid <= 0)
+        return endingSignal != 0 ? 128 + endingSignal : 127;
     // The tool's end is awaited without reaping it first: until it is reaped
     // its pid cannot go to another process, so a signal passed on meanwhile
     // cannot reach a stranger.

@@ -17,9 +17,12 @@ void forwardEndingSignals();
 // Starts the tool, found on PATH. Its standard output and error go to the
 // given descriptors, or stay register.dat's own where -1 is given. A tool that
 // cannot be run prints why on its error stream and ends with status 127.
-// Returns the process id, or -1 when no process could be made.
+// Returns the process id, or -1 when no process could be made or an ending
+// signal has come already (a job of several tools ends at the next one).
 int startTool(const std::vector<std::string>& argv, int outFd, int errFd);
 
 // Waits for the tool and gives its exit status; a tool ended by a signal
-// gives 128 + the signal number, as a shell reports it.
+// gives 128 + the signal number, as a shell reports it. For a tool that did
+// not start (pid -1) it gives 128 + the ending signal that kept it from
+// starting, else 127.
 int waitTool(int pid);

@@ -3,14 +3,17 @@
 #include <cerrno>
 #include <unistd.h>
 
-void writeAll(int fd, std::string_view text)
+bool writeAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO;
         if (n <= 0)
-            return;
+            return false;
         text.remove_prefix(size_t(n));
     }
+    return true;
 }

@@ -1,3 +1,4 @@
+#include "conversion/AudioRates.h"
 #include "conversion/EncoderCommandLine.h"
 #include "conversion/JobPreparation.h"
 #include "joblist/FileRecords.h"
@@ -70,7 +71,7 @@ QString containerOf(const QString& extension)
         {".aac", "aac"},     {".ac3", "ac3"},     {".mp3", "mp3"},    {".mp2", "mp3"},
         {".ogg", "ogg"},     {".wav", "wav"},     {".aiff", "aiff"},  {".au", "au"},
         {".mpg", "mpeg"},    {".mpeg", "mpeg"},   {".vob", "mpeg"},   {".ts", "mpegts"},
-        {".mkv", "matroska,webm"},
+        {".mkv", "matroska,webm"}, {".amr", "amr"},
     };
     return containers.value(extension, QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2"));
 }
@@ -87,7 +88,7 @@ QString codecNameOf(const QString& encoder)
 {
     static const QHash<QString, QString> names{
         {"libx264", "h264"}, {"libxvid", "mpeg4"},    {"msmpeg4", "msmpeg4v3"}, {"flv", "flv1"},
-        {"libmp3lame", "mp3"}, {"libvorbis", "vorbis"},
+        {"libmp3lame", "mp3"}, {"libvorbis", "vorbis"}, {"libopencore_amrnb", "amr_nb"},
     };
     return names.value(encoder, encoder);
 }
@@ -154,8 +155,6 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
     const int slot = GetParam();
     SelectedProfile profile;
     profile.SetProfileName(slot);
-    if (profile.OutputExtension() == ".amr")
-        GTEST_SKIP() << "AMR-NB output needs the encoder's own AMR path";
 
     QTemporaryDir folder;
     IniFile settings(folder.filePath("pro.ini"));
@@ -203,6 +202,11 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
         return;
     }
     EXPECT_EQ(audio["codec_name"].toString(), codecNameOf(optionValue(options, "-acodec")));
+    // The command line gives ".3gp" and ".amr" outputs the rates of AMR-NB
+    // speech (8 kHz, mono, 4.75 to 12.2 kbit/s): that is what they carry.
+    if (carriesAmrAudio(profile.OutputExtension())) {
+        EXPECT_EQ(audio["codec_name"].toString(), "amr_nb");
+    }
     if (!isAudioOnly(slot)) {
         EXPECT_EQ(video["codec_name"].toString(), codecNameOf(optionValue(options, "-vcodec")));
     }

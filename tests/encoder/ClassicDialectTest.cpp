@@ -99,6 +99,33 @@ TEST(ProgressRewriter, PiecesSplitAnywhereGiveTheSameText)
     }
 }
 
+// A job whose file is not the one ffmpeg writes tells its own size and
+// bitrate, in ffmpeg's layout.
+TEST(ProgressRewriter, OutputSizeReplacesFfmpegsFigures)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"size=      47kB time=00:00:03.00 bitrate= 128.0kbits/s speed= 545x    \n",
+         "size=       5kB time=3.00 bitrate=  12.8kbits/s speed= 545x    \r\n"},
+        {"size=   12345kB time=01:00:00.00 bitrate= 128.0kbits/s speed=1e+03x    \r",
+         "size=    5625kB time=3600.00 bitrate=  12.8kbits/s speed=1e+03x    \r"},
+        {"size=       0kB time=00:00:00.00 bitrate=N/A speed=N/A    \r",
+         "size=       0kB time=0.00 bitrate=N/A speed=N/A    \r"},
+        {"size=N/A time=N/A bitrate=N/A\r", "size=N/A time=N/A bitrate=N/A\r"},
+    };
+    // 1600 bytes a second and a 6-byte head, as in an AMR file at 12.2 kbit/s.
+    const auto amrSize = [](double seconds) { return 6 + static_cast<long long>(seconds * 1600); };
+    for (const Case& c : cases) {
+        ProgressRewriter rewriter(amrSize);
+        std::string out = rewriter.feed(c.in);
+        out += rewriter.finish();
+        EXPECT_EQ(out, c.out) << c.in;
+    }
+}
+
 TEST(OptionTranslation, OnlyWhatTheCurrentFfmpegNeedsChanges)
 {
     using Args = std::vector<std::string>;

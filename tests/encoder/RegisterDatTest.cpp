@@ -1,3 +1,5 @@
+#include "EncoderRuns.h"
+
 #include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
 #include "support/TestClips.h"
@@ -7,70 +9,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 namespace {
-
-QString encoder() { return testProgram().programDir + QStringLiteral("register.dat"); }
-
-struct EncoderRun {
-    QByteArray output;
-    int exitCode = -1;
-};
-
-// Runs the encoder the way the program does: one command-line text, both
-// streams on one pipe, the program folder as working directory.
-EncoderRun runEncoder(const QString& arguments)
-{
-    ChildProcess child;
-    EncoderRun run;
-    if (!child.start(QuotePath(encoder()) + arguments, testProgram().programDir))
-        return run;
-    char buffer[4096];
-    for (qint64 n; (n = child.read(buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, n);
-    run.exitCode = child.waitForExit();
-    return run;
-}
-
-QString probeField(const QString& file, const QString& entries)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-of", "csv=p=0", "-show_entries", entries, file});
-    ffprobe.waitForFinished(60000);
-    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
-}
-
-// Ids of the running processes whose command line holds the text.
-QStringList processesWith(const QString& text)
-{
-    QStringList pids;
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile cmdline("/proc/" + pid + "/cmdline");
-        if (pid.toInt() > 0 && cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text.toUtf8()))
-            pids.append(pid);
-    }
-    return pids;
-}
-
-QByteArray processState(const QString& pid)
-{
-    QFile stat("/proc/" + pid + "/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    return text.mid(text.lastIndexOf(')') + 2, 1);
-}
-
-bool gone(const QString& pid)
-{
-    const QByteArray state = processState(pid);
-    return state.isEmpty() || state == "Z";
-}
 
 TEST(RegisterDat, DescribesAnInputInTheClassicForm)
 {
@@ -151,35 +95,45 @@ TEST(RegisterDat, TakesASnapshotAndPassesFailuresOn)
 }
 
 // A conversion that runs until it is ended: real-time reading of a minute of
-// test picture. The output name marks its processes.
-QStringList longConversion(const QString& out)
-{
-    return {"-y", "-re", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=60", "-vcodec", "mpeg4", out};
-}
+// test picture or sound, through ffmpeg alone or through the AMR path. The
+// output name marks its processes.
+struct LongJob {
+    const char* name;
+    QStringList (*arguments)(const QString& out);
+    const char* extension;
+    bool removesItsOutputWhenEnded;
+};
 
-QString ffmpegOf(const QString& out)
-{
-    QString found;
-    waitUntil([&] {
-        for (const QString& pid : processesWith(out)) {
-            if (QFile::symLinkTarget("/proc/" + pid + "/exe").endsWith("/ffmpeg"))
-                found = pid;
-        }
-        return !found.isEmpty();
-    });
-    return found;
-}
+const LongJob LongJobs[] = {
+    {"Ffmpeg",
+     [](const QString& out) {
+         return QStringList{"-y", "-re", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=60",
+                            "-vcodec", "mpeg4", out};
+     },
+     ".avi", false},
+    {"AmrFile",
+     [](const QString& out) {
+         return QStringList{"-y", "-re", "-f", "lavfi", "-i", "sine=duration=60", "-ab", "12200",
+                            "-acodec", "libopencore_amrnb", out};
+     },
+     ".amr", true},
+};
 
-TEST(RegisterDat, EndingItEndsItsFfmpeg)
+void PrintTo(const LongJob& job, std::ostream* os) { *os << job.name; }
+
+class EndingALongJob : public ::testing::TestWithParam<LongJob> {};
+
+TEST_P(EndingALongJob, EndsItsFfmpeg)
 {
+    const LongJob& job = GetParam();
     TestSession session;
     for (int signal : {SIGKILL, SIGTERM}) {
-        const QString out = session.path(QString("long_%1.avi").arg(signal));
+        const QString out = session.path(QString("long_%1").arg(signal) + job.extension);
         // Messages go to a file: no closed pipe may end ffmpeg in its place.
         QProcess encoderProcess;
         encoderProcess.setStandardOutputFile(session.path("messages.txt"));
         encoderProcess.setStandardErrorFile(session.path("messages.txt"));
-        encoderProcess.start(encoder(), longConversion(out));
+        encoderProcess.start(encoder(), job.arguments(out));
         ASSERT_TRUE(encoderProcess.waitForStarted());
         const QString ffmpeg = ffmpegOf(out);
         ASSERT_FALSE(ffmpeg.isEmpty());
@@ -194,15 +148,19 @@ TEST(RegisterDat, EndingItEndsItsFfmpeg)
         EXPECT_TRUE(waitUntil([&] { return gone(ffmpeg); })) << "signal " << signal;
         if (!gone(ffmpeg))
             ::kill(ffmpeg.toInt(), SIGKILL);
+        if (signal == SIGTERM && job.removesItsOutputWhenEnded) {
+            EXPECT_NE(encoderProcess.exitCode(), 0);
+            EXPECT_FALSE(QFile::exists(out));
+        }
     }
 }
 
-TEST(RegisterDat, SuspendingItsGroupSuspendsFfmpeg)
+TEST_P(EndingALongJob, SuspendingItsGroupSuspendsFfmpeg)
 {
     TestSession session;
-    const QString out = session.path("paused.avi");
+    const QString out = session.path(QStringLiteral("paused") + GetParam().extension);
     ChildProcess child;
-    ASSERT_TRUE(child.start(QuotePath(encoder()) + " " + longConversion(out).join(' '), testProgram().programDir));
+    ASSERT_TRUE(child.start(QuotePath(encoder()) + " " + GetParam().arguments(out).join(' '), testProgram().programDir));
     const QString ffmpeg = ffmpegOf(out);
     ASSERT_FALSE(ffmpeg.isEmpty());
 
@@ -215,5 +173,8 @@ TEST(RegisterDat, SuspendingItsGroupSuspendsFfmpeg)
     EXPECT_EQ(child.waitForExit(), 128 + SIGKILL);
     EXPECT_TRUE(waitUntil([&] { return gone(ffmpeg); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(RegisterDat, EndingALongJob, ::testing::ValuesIn(LongJobs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,130 @@
+// For every named profile with its default selections: the "Output Size" the
+// file list shows for a clip (the planned output bitrate over the clip's
+// length) beside the size of the file register.dat makes of the clip with
+// that profile's command line.
+// Usage: vc_bench_sizes PROGRAM_DIR CLIP OUTPUT_FOLDER [SLOT...]
+// Prints one tab-separated row per profile: slot, kind, name, selections,
+// planned kbit/s (video+audio), estimate, real size in MB, real / estimate.
+
+#include "conversion/EncoderCommandLine.h"
+#include "conversion/JobPreparation.h"
+#include "conversion/PlannedBitrate.h"
+#include "joblist/FileRecords.h"
+#include "joblist/OutputSizeText.h"
+#include "joblist/ProbedFile.h"
+#include "platform/CommandLine.h"
+#include "platform/IniFile.h"
+#include "probe/ProbeRunner.h"
+#include "probe/TimeText.h"
+#include "profiles/EncodingLists.h"
+#include "profiles/ProfileCatalogue.h"
+#include "profiles/ProfileStore.h"
+#include "profiles/ProfileSwitch.h"
+#include "profiles/SelectedProfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// The clip as the list takes it in: its probe, with the list's fillings.
+ProbedFile listedFile(const QString& programDir, const QString& clip)
+{
+    ProbeRunner probe(programDir + "register.dat", programDir);
+    probe.probeFile(clip);
+    return probedFile(clip, probe.results());
+}
+
+QString kindOf(int slot, const SelectedProfile& profile)
+{
+    if (isDiscTarget(slot))
+        return QStringLiteral("disc");
+    return profile.makesNoVideo() ? QStringLiteral("audio") : QStringLiteral("video");
+}
+
+// The megabytes of the estimate's text, written with the list's decimal point.
+double megabytesOf(QString estimate)
+{
+    estimate.chop(2);
+    return estimate.replace(',', '.').toDouble();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: vc_bench_sizes PROGRAM_DIR CLIP OUTPUT_FOLDER [SLOT...]\n");
+        return 2;
+    }
+    const QString programDir = QFileInfo(args[0]).absoluteFilePath() + '/';
+    // The encoder runs in the program folder: every path it gets is absolute.
+    const QString clip = QFileInfo(args[1]).absoluteFilePath();
+    const QString outputFolder = QFileInfo(args[2]).absoluteFilePath();
+    QList<int> chosenSlots;
+    for (const QString& slot : args.mid(3))
+        chosenSlots.append(slot.toInt());
+    if (chosenSlots.isEmpty()) {
+        for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+            if (hasName(slot))
+                chosenSlots.append(slot);
+        }
+    }
+
+    const ProbedFile file = listedFile(programDir, clip);
+    const Toriginalinfo& info = file.info;
+    const int seconds = TimeToSeconds(info.Duration);
+    std::printf("# clip %s: %s, %s, video %s kbit/s, audio %s kbit/s\n", qPrintable(clip),
+                qPrintable(info.FrameSize), qPrintable(info.Duration), qPrintable(info.VideoBitrate),
+                qPrintable(info.AudioBitrate));
+    std::printf("slot\tkind\tname\tsize / video / audio / channels\tplanned kbit/s\testimate\treal\treal/estimate\n");
+    int failures = 0;
+    for (int slot : chosenSlots) {
+        SelectedProfile profile;
+        profile.SetProfileName(slot);
+        QTemporaryDir settingsFolder;
+        IniFile settings(settingsFolder.filePath("pro.ini"));
+        ProfileStore store(settings);
+        EncodingLists lists;
+        int loaded = 0;
+        SwitchProfileSettings(slot, programDir, store, profile, lists, loaded);
+
+        const JobSettings job{slot, profile, lists};
+        const PlannedBitrate planned = planOutputBitrate(job, info);
+        const QString estimate = EstimateOutputSize(planned.total(), seconds);
+        const PreparedJob prepared =
+            PrepareJob(job, {info, file.times, file.caption}, outputFolder, {programDir + "register.dat", programDir});
+
+        const QStringList command = splitCommandLine(EncoderCommandLine(prepared.record));
+        QProcess encoder;
+        encoder.setWorkingDirectory(programDir);
+        encoder.setProcessChannelMode(QProcess::MergedChannels);
+        encoder.start(command.first(), command.mid(1));
+        encoder.waitForFinished(-1);
+        const QString output = prepared.record.output_file;
+        const double real = double(QFileInfo(output).size()) / 1048576;
+        const bool failed = encoder.exitStatus() != QProcess::NormalExit || encoder.exitCode() != 0;
+        if (failed) {
+            ++failures;
+            std::fprintf(stderr, "slot %d failed:\n%s\n", slot, encoder.readAll().right(2000).constData());
+        }
+        QFile::remove(output);
+
+        const QString selections = QStringList{lists.cb_size.text(), lists.cb_videobitrate.text(),
+                                               lists.cb_audiobitrate.text(), lists.cb_channel.text()}
+                                       .join(" / ");
+        const QString ratio = failed ? QStringLiteral("failed") : QString::number(real / megabytesOf(estimate), 'f', 3);
+        std::printf("%d\t%s\t%s\t%s\t%d+%d\t%s\t%.2fMB\t%s\n", slot, qPrintable(kindOf(slot, profile)),
+                    qPrintable(profile.ProfileName), qPrintable(selections), planned.video, planned.audio,
+                    qPrintable(estimate), real, qPrintable(ratio));
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}

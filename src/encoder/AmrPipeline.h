@@ -1,0 +1,11 @@
+#pragma once
+
+struct AmrConversion;
+
+// Carries out a conversion with AMR-NB audio (see AmrConversion) and gives
+// its exit status, non-zero when any of its runs failed. The input's audio is
+// decoded by ffmpeg and encoded here. An AMR file is written here, with
+// ffmpeg's progress lines telling its size and bitrate; a container is made by
+// a second ffmpeg run from the input and the AMR audio kept in memory, and
+// that run shows the progress. A conversion that fails leaves no output.
+int convertWithAmr(const AmrConversion& conversion);
