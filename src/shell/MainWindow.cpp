@@ -304,6 +304,10 @@ void Tfm_main::closeEvent(QCloseEvent* event)
     event->accept();
     // An add of many files still running ends after the file being probed.
     m_jobList->stopAdding();
+    // Closing takes the window's native windows away, the video's among them:
+    // the player must let go of it first.
+    if (m_state.Playing)
+        stopPreview();
     // The user asked to quit: a settings file that cannot be written is
     // reported, but it does not keep the program open.
     try {

@@ -182,3 +182,19 @@ TEST_F(Preview, RefusalsWhileBusy)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Preview, QuittingWhilePlayingAsksNothingAndLetsGoOfTheVideoFirst)
+{
+    add({"clip.mp4"}, 30);
+    select(0);
+    main().playPreview();
+    ASSERT_TRUE(main().state().Playing);
+    EXPECT_TRUE(main().close());
+    EXPECT_TRUE(desktop->messages.isEmpty());
+    EXPECT_FALSE(main().state().Playing) << "the preview ends before the window's native windows go";
+    EXPECT_EQ(status(0), "Stop");
+}
+
+} // namespace
