@@ -23,9 +23,11 @@ Tfm_dvdcutter::Tfm_dvdcutter(Tfm_main& main)
     setFixedSize(732, 404);
     lv->setObjectName(QStringLiteral("lv"));
     lv->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Begin Time"), QStringLiteral("End Time")});
-    lv->setColumnWidth(0, 120);
-    lv->setColumnWidth(BeginColumn, 90);
-    lv->setColumnWidth(EndColumn, 90);
+    // A little narrower than the classic 120, 90 and 90 pixels, so that the
+    // three columns fit the list without a scroll bar.
+    lv->setColumnWidth(0, 116);
+    lv->setColumnWidth(BeginColumn, 86);
+    lv->setColumnWidth(EndColumn, 86);
     lv->setRootIsDecorated(false);
     lv->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lv->setSelectionBehavior(QAbstractItemView::SelectRows);
