@@ -116,17 +116,17 @@ PictureBox* ProfileChooser::link(const QString& name, QWidget* page, int left, i
 
 void ProfileChooser::createPages()
 {
-    for (const ProfilePage& spec : profilePages()) {
+    for (const ProfilePage& layout : profilePages()) {
         auto* page = new QFrame(m_window);
-        page->setObjectName(spec.panel);
-        page->setGeometry(QRect(spec.subPage ? PageAt + QPoint(SubPageOffset, 0) : PageAt,
-                                QSize(spec.width, PageHeight)));
+        page->setObjectName(layout.panel);
+        page->setGeometry(QRect(layout.subPage ? PageAt + QPoint(SubPageOffset, 0) : PageAt,
+                                QSize(layout.width, PageHeight)));
         page->setAutoFillBackground(true);
-        m_pages.insert(spec.panel, page);
-        for (const int number : spec.rows) {
+        m_pages.insert(layout.panel, page);
+        for (const int number : layout.rows) {
             auto* row = new PictureBox(QStringLiteral("btim_%1").arg(number), page);
             const RowPlace place = rowPlace(number);
-            row->setGeometry(0, place.top, spec.width, place.height);
+            row->setGeometry(0, place.top, layout.width, place.height);
             if (rowPointer(number) != RowPointer::None)
                 connect(row, &PictureBox::mouseMoved, this, [this, number] { rowEntered(number); });
             if (answersClick(number)) {
@@ -168,10 +168,10 @@ void ProfileChooser::loadRowPicture(int row, bool highlighted)
 
 void ProfileChooser::loadCategoryPicture(int category, bool highlighted)
 {
-    for (const ProfileCategory& spec : profileCategories()) {
-        if (spec.number == category)
+    for (const ProfileCategory& layout : profileCategories()) {
+        if (layout.number == category)
             m_categories.value(category)->loadPicture(
-                picturePath(QStringLiteral("main/%1/").arg(highlighted ? "move" : "general") + spec.pictureName));
+                picturePath(QStringLiteral("main/%1/").arg(highlighted ? "move" : "general") + layout.pictureName));
     }
 }
 
@@ -303,9 +303,9 @@ void ProfileChooser::showCategoryPages(int category)
     else if (category == 2)
         panel = m_state.AudioPanelFirst ? "pl_audio1" : "pl_audio2";
     else {
-        for (const ProfileCategory& spec : profileCategories()) {
-            if (spec.number == category)
-                panel = spec.pages.first();
+        for (const ProfileCategory& layout : profileCategories()) {
+            if (layout.number == category)
+                panel = layout.pages.first();
         }
     }
     if (QFrame* target = page(panel)) {
@@ -316,17 +316,17 @@ void ProfileChooser::showCategoryPages(int category)
 
 void ProfileChooser::leaveCategory(int category)
 {
-    for (const ProfileCategory& spec : profileCategories()) {
-        if (spec.number != category)
+    for (const ProfileCategory& layout : profileCategories()) {
+        if (layout.number != category)
             continue;
         loadCategoryPicture(category, false);
-        for (const QString& panel : spec.pages)
+        for (const QString& panel : layout.pages)
             page(panel)->hide();
     }
     showHighlightFrame(page("pl_video2")->geometry());
-    for (const ProfilePage& spec : profilePages()) {
-        if (spec.subPage)
-            page(spec.panel)->hide();
+    for (const ProfilePage& layout : profilePages()) {
+        if (layout.subPage)
+            page(layout.panel)->hide();
     }
 }
 
@@ -360,9 +360,9 @@ void ProfileChooser::restoreRow(int row)
     if (pl_main->isVisible())
         showHighlightFrame(page(opener ? "pl_mpeg" : "pl_video2")->geometry());
     if (opener) {
-        for (const ProfilePage& spec : profilePages()) {
-            if (openerOfSubPage(spec.panel) == row)
-                page(spec.panel)->hide();
+        for (const ProfilePage& layout : profilePages()) {
+            if (openerOfSubPage(layout.panel) == row)
+                page(layout.panel)->hide();
         }
     }
     if (row >= FirstSlot && row <= LastRow)
@@ -386,9 +386,9 @@ void ProfileChooser::rowEntered(int row)
         break;
     case RowPointer::PageOpener:
         foldSubPageRows();
-        for (const ProfilePage& spec : profilePages()) {
-            if (openerOfSubPage(spec.panel) == row)
-                placeSubPage(page(spec.panel));
+        for (const ProfilePage& layout : profilePages()) {
+            if (openerOfSubPage(layout.panel) == row)
+                placeSubPage(page(layout.panel));
         }
         restoreRow(HighlightedRow);
         loadRowPicture(row, true);

@@ -28,17 +28,17 @@ void TSkin::applySkin(QWidget* window, const QString& formName)
 {
     if (!m_loaded)
         throw AppError(QStringLiteral("No skin is loaded"));
-    const SkinFormSpec* spec = m_document.form(formName);
-    if (!spec)
+    const SkinFormLayout* layout = m_document.form(formName);
+    if (!layout)
         throw AppError(QStringLiteral("The skin has no form \"%1\"").arg(formName));
-    apply(window, *spec);
+    apply(window, *layout);
 }
 
-void TSkin::apply(QWidget* window, const SkinFormSpec& spec)
+void TSkin::apply(QWidget* window, const SkinFormLayout& layout)
 {
     QPointer<SkinSurface>& surface = m_surfaces[window];
     delete surface.data();
-    surface = new SkinSurface(window, std::make_unique<SkinForm>(spec), m_folder, this);
+    surface = new SkinSurface(window, std::make_unique<SkinForm>(layout), m_folder, this);
 }
 
 SkinForm* TSkin::skinForm(QWidget* window) const

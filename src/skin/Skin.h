@@ -42,7 +42,7 @@ signals:
     void OnScrollTrack(SkinObject* source, int position);
 
 private:
-    void apply(QWidget* window, const SkinFormSpec& spec);
+    void apply(QWidget* window, const SkinFormLayout& layout);
 
     SkinDocument m_document;
     QString m_folder;

@@ -114,16 +114,16 @@ private:
             fail(QStringLiteral("a form line is: form NAME WIDTH HEIGHT [fill=COLOUR]"));
         if (m_document.form(words[1]))
             fail(QStringLiteral("form \"%1\" appears twice").arg(words[1]));
-        SkinFormSpec spec;
-        spec.name = words[1];
-        spec.size = QSize(number(words[2]), number(words[3]));
+        SkinFormLayout layout;
+        layout.name = words[1];
+        layout.size = QSize(number(words[2]), number(words[3]));
         for (const QString& setting : words.mid(4)) {
             const auto [key, value] = split(setting);
             if (key != "fill")
                 fail(QStringLiteral("unknown key \"%1\" for a form").arg(key));
-            spec.fill = colourValue(value);
+            layout.fill = colourValue(value);
         }
-        m_document.forms.append(spec);
+        m_document.forms.append(layout);
         m_form = &m_document.forms.last();
         m_formLine = m_line;
     }
@@ -161,27 +161,27 @@ private:
             fail(QStringLiteral("an object outside a form"));
         if (words.size() < 7)
             fail(QStringLiteral("an object line is: object NAME KIND LEFT TOP WIDTH HEIGHT [key=value ...]"));
-        SkinObjectSpec spec;
-        spec.name = words[1];
-        for (const SkinObjectSpec& other : m_form->objects) {
-            if (other.name == spec.name)
-                fail(QStringLiteral("object \"%1\" appears twice in form \"%2\"").arg(spec.name, m_form->name));
+        SkinObjectLayout layout;
+        layout.name = words[1];
+        for (const SkinObjectLayout& other : m_form->objects) {
+            if (other.name == layout.name)
+                fail(QStringLiteral("object \"%1\" appears twice in form \"%2\"").arg(layout.name, m_form->name));
         }
-        spec.kind = kind(words[2]);
-        spec.rect = QRect(number(words[3]), number(words[4]), number(words[5]), number(words[6]));
+        layout.kind = kind(words[2]);
+        layout.rect = QRect(number(words[3]), number(words[4]), number(words[5]), number(words[6]));
         for (const QString& setting : words.mid(7))
-            apply(spec, setting);
-        if (spec.kind == SkinKind::Picture && spec.style.picture.isEmpty())
-            fail(QStringLiteral("picture object \"%1\" names no picture").arg(spec.name));
-        m_form->objects.append(spec);
+            apply(layout, setting);
+        if (layout.kind == SkinKind::Picture && layout.style.picture.isEmpty())
+            fail(QStringLiteral("picture object \"%1\" names no picture").arg(layout.name));
+        m_form->objects.append(layout);
     }
 
-    void apply(SkinObjectSpec& spec, const QString& setting) const
+    void apply(SkinObjectLayout& layout, const QString& setting) const
     {
         const auto [key, value] = split(setting);
-        SkinStyle& style = spec.style;
+        SkinStyle& style = layout.style;
         if (key == "text")
-            spec.text = value;
+            layout.text = value;
         else if (key == "colour")
             style.colour = colourValue(value);
         else if (key == "fill")
@@ -199,7 +199,7 @@ private:
         else if (key == "bold")
             style.bold = number(value) != 0;
         else if (key == "on")
-            spec.on = number(value) != 0;
+            layout.on = number(value) != 0;
         else if (key == "glyph")
             style.glyph = value;
         else if (key == "picture")
@@ -207,9 +207,9 @@ private:
         else if (key == "align")
             style.align = alignment(value);
         else if (key == "action")
-            spec.action = action(value);
+            layout.action = action(value);
         else
-            fail(QStringLiteral("unknown key \"%1\" for object \"%2\"").arg(key, spec.name));
+            fail(QStringLiteral("unknown key \"%1\" for object \"%2\"").arg(key, layout.name));
     }
 
     Qt::Alignment alignment(const QString& value) const
@@ -238,17 +238,17 @@ private:
     QString m_file;
     int m_line = 0;
     SkinDocument m_document;
-    SkinFormSpec* m_form = nullptr;
+    SkinFormLayout* m_form = nullptr;
     int m_formLine = 0;
 };
 
 } // namespace
 
-const SkinFormSpec* SkinDocument::form(const QString& name) const
+const SkinFormLayout* SkinDocument::form(const QString& name) const
 {
-    for (const SkinFormSpec& spec : forms) {
-        if (spec.name == name)
-            return &spec;
+    for (const SkinFormLayout& layout : forms) {
+        if (layout.name == name)
+            return &layout;
     }
     return nullptr;
 }

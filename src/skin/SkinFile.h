@@ -20,7 +20,7 @@
 //
 // Rectangles are left, top, width, height in window pixels. Colours are
 // palette names or #rrggbb / #rrggbbaa.
-struct SkinObjectSpec {
+struct SkinObjectLayout {
     QString name;
     SkinKind kind = SkinKind::Panel;
     QRect rect;
@@ -30,18 +30,18 @@ struct SkinObjectSpec {
     QString text;
 };
 
-struct SkinFormSpec {
+struct SkinFormLayout {
     QString name;
     QSize size;
     QColor fill;
-    QList<SkinObjectSpec> objects;
+    QList<SkinObjectLayout> objects;
 };
 
 struct SkinDocument {
     QHash<QString, QColor> palette;
-    QList<SkinFormSpec> forms; // the first is the default form
+    QList<SkinFormLayout> forms; // the first is the default form
 
-    const SkinFormSpec* form(const QString& name) const;
+    const SkinFormLayout* form(const QString& name) const;
 };
 
 // Throws AppError naming the file and line of the first fault.

@@ -1,8 +1,8 @@
 #include "skin/SkinForm.h"
 
-SkinForm::SkinForm(const SkinFormSpec& spec) : m_name(spec.name), m_size(spec.size), m_fill(spec.fill)
+SkinForm::SkinForm(const SkinFormLayout& layout) : m_name(layout.name), m_size(layout.size), m_fill(layout.fill)
 {
-    for (const SkinObjectSpec& object : spec.objects)
+    for (const SkinObjectLayout& object : layout.objects)
         m_objects.push_back(std::make_unique<SkinObject>(object.name, object.kind, object.rect, object.style,
                                                          object.action, object.on, object.text));
 }

@@ -9,7 +9,7 @@
 // The live form of one skinned window: its objects in drawing order.
 class SkinForm {
 public:
-    explicit SkinForm(const SkinFormSpec& spec);
+    explicit SkinForm(const SkinFormLayout& layout);
 
     const QString& name() const { return m_name; }
     QSize size() const { return m_size; }
