@@ -75,12 +75,8 @@ public:
     void setDialogs(const Dialogs& dialogs) { m_dialogs = dialogs; }
 
     AppState& state() { return m_state; }
-    const Messages& messages() const { return m_messages; }
-    // The per-profile settings file; exists from the settings load on.
-    IniFile* profileSettings() const { return m_profileSettings.get(); }
     TSkin& skin() { return Skin1; }
     const BoundSkinObjects& skinObjects() const { return m_skinObjects; }
-    BackgroundMode& backgroundMode() { return *m_background; }
     // The file list's rows and the facts and times behind them.
     JobList& jobList() { return *m_jobList; }
     PreviewPlayer& player() { return *m_player; }
