@@ -8,7 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libmpv-dev ffmpeg libopencore-amrnb-dev
   libgtest-dev libgmock-dev
-  xvfb xauth imagemagick fonts-dejavu-core
+  # The window and preview tests run again on an X server of their own, with
+  # the video output users get (OpenGL through Mesa's software drivers).
+  xvfb xauth libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
 )
 
 missing=()

@@ -1,185 +1,170 @@
 #include "preview/PreviewLibrary.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include "preview/MpvLibrary.h"
+
 #include <QGuiApplication>
-#include <QPointer>
-#include <QThread>
+#include <QMouseEvent>
 #include <QWidget>
 
-#include <mpv/client.h>
-
-#include <condition_variable>
-#include <mutex>
+#include <vector>
 
 namespace {
 
 constexpr uint64_t TimePosReply = 1;
 
-// One player for the program. The video window and the mpv instance live from
-// InitPreviewWindow to DestroyPreviewWindow; what Play() waits on lives as long
-// as the program, so a late wake-up never meets a destroyed player.
-class Player : public QObject {
+// The window the player draws into. It has a native window of its own, so
+// that the player can be handed its id, and it tells the preview about
+// clicks: the player leaves the pointer to the program.
+class VideoWindow final : public QWidget {
+    Q_OBJECT
 public:
-    void init(QWidget* panel, int width, int height)
+    explicit VideoWindow(QWidget& panel) : QWidget(&panel)
     {
-        destroy();
-        m_video = new QWidget(panel);
-        m_video->setAttribute(Qt::WA_NativeWindow);
-        m_video->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        m_video->setStyleSheet(QStringLiteral("background: black;"));
-        m_video->setGeometry(0, 0, width, height);
-        m_video->show();
-
-        m_mpv = mpv_create();
-        if (!m_mpv)
-            return;
-        // Without a real screen (tests, a headless session) nothing is drawn
-        // or heard, but the file still plays and reports its position.
-        const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen");
-        if (headless) {
-            mpv_set_option_string(m_mpv, "vo", "null");
-            mpv_set_option_string(m_mpv, "ao", "null");
-        } else {
-            // Only outputs that draw into a given window: a fallback that
-            // opens a window of its own would leave the panel empty.
-            mpv_set_option_string(m_mpv, "vo", "gpu,xv,x11");
-            const int64_t window = int64_t(m_video->winId());
-            mpv_set_option(m_mpv, "wid", MPV_FORMAT_INT64, const_cast<int64_t*>(&window));
-        }
-        mpv_set_option_string(m_mpv, "idle", "yes");
-        mpv_set_option_string(m_mpv, "keep-open", "no");
-        mpv_set_option_string(m_mpv, "input-default-bindings", "no");
-        mpv_set_option_string(m_mpv, "input-vo-keyboard", "no");
-        mpv_set_option_string(m_mpv, "osc", "no");
-        mpv_set_option_string(m_mpv, "terminal", "no");
-        mpv_set_option_string(m_mpv, "audio-display", "no");
-        if (mpv_initialize(m_mpv) < 0) {
-            mpv_terminate_destroy(m_mpv);
-            m_mpv = nullptr;
-            return;
-        }
-        mpv_observe_property(m_mpv, TimePosReply, "time-pos", MPV_FORMAT_DOUBLE);
-        mpv_set_wakeup_callback(m_mpv, &Player::wakeUp, this);
+        setObjectName(QStringLiteral("video"));
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setStyleSheet(QStringLiteral("background: black;"));
+        setCursor(Qt::PointingHandCursor);
+        setGeometry(panel.rect());
+        show();
     }
 
-    void destroy()
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
     {
-        if (m_mpv) {
-            mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-            mpv_terminate_destroy(m_mpv);
-            m_mpv = nullptr;
-        }
-        endPlayback();
-        delete m_video.data();
+        if (event->button() == Qt::LeftButton)
+            emit clicked();
     }
-
-    void setCallback(std::function<void(double)> callback) { m_callback = std::move(callback); }
-
-    void play(const QString& path)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_playing = true;
-        }
-        if (!m_mpv) {
-            endPlayback();
-            return;
-        }
-        command({"loadfile", path.toUtf8(), "replace"});
-        if (QThread::currentThread() == qApp->thread()) {
-            QEventLoop loop;
-            m_loop = &loop;
-            if (isPlaying())
-                loop.exec();
-            m_loop = nullptr;
-            return;
-        }
-        std::unique_lock lock(m_mutex);
-        m_ended.wait(lock, [this] { return !m_playing; });
-    }
-
-    void pause() { command({"cycle", "pause"}); }
-    void stop() { command({"stop"}); }
-    void seek(int seconds) { command({"seek", QByteArray::number(seconds), "absolute"}); }
-
-private:
-    static void wakeUp(void* self)
-    {
-        // Any thread: the events are read on the GUI thread.
-        QMetaObject::invokeMethod(static_cast<Player*>(self), [self] { static_cast<Player*>(self)->drain(); },
-                                  Qt::QueuedConnection);
-    }
-
-    void drain()
-    {
-        while (m_mpv) {
-            mpv_event* event = mpv_wait_event(m_mpv, 0);
-            if (event->event_id == MPV_EVENT_NONE)
-                return;
-            if (event->event_id == MPV_EVENT_PROPERTY_CHANGE && event->reply_userdata == TimePosReply) {
-                const auto* property = static_cast<mpv_event_property*>(event->data);
-                if (property->format == MPV_FORMAT_DOUBLE && m_callback)
-                    m_callback(*static_cast<double*>(property->data));
-            } else if (event->event_id == MPV_EVENT_END_FILE || event->event_id == MPV_EVENT_SHUTDOWN) {
-                endPlayback();
-            }
-        }
-    }
-
-    void endPlayback()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_playing = false;
-        }
-        m_ended.notify_all();
-        if (m_loop)
-            m_loop->quit();
-    }
-
-    bool isPlaying()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_playing;
-    }
-
-    void command(std::initializer_list<QByteArray> words)
-    {
-        if (!m_mpv)
-            return;
-        std::vector<const char*> args;
-        for (const QByteArray& word : words)
-            args.push_back(word.constData());
-        args.push_back(nullptr);
-        mpv_command_async(m_mpv, 0, args.data());
-    }
-
-    mpv_handle* m_mpv = nullptr;
-    QPointer<QWidget> m_video;
-    std::function<void(double)> m_callback;
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    bool m_playing = false;
-    QEventLoop* m_loop = nullptr;
 };
 
-Player& player()
+// Only the X11 platform gives windows the player can draw into. Elsewhere
+// (a headless session, the tests' offscreen platform) the file still plays
+// and reports its position, without picture or sound.
+bool drawsIntoWindows()
 {
-    static Player instance;
-    return instance;
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 } // namespace
 
-namespace PreviewLibrary {
+PreviewLibrary::PreviewLibrary(QObject* parent) : QObject(parent) {}
 
-void InitPreviewWindow(QWidget* panel, int width, int height) { player().init(panel, width, height); }
-void DestroyPreviewWindow() { player().destroy(); }
-void SetEventFuntion(std::function<void(double)> callback) { player().setCallback(std::move(callback)); }
-void Play(const QString& path) { player().play(path); }
-void Pause() { player().pause(); }
-void Stop() { player().stop(); }
-void Seek(int seconds) { player().seek(seconds); }
+PreviewLibrary::~PreviewLibrary() { close(); }
 
-} // namespace PreviewLibrary
+void PreviewLibrary::setOption(const char* name, const char* value)
+{
+    m_library->setOptionString(m_mpv, name, value);
+}
+
+bool PreviewLibrary::play(QWidget& panel, const QString& path)
+{
+    close();
+    m_error.clear();
+    if (!m_library && !(m_library = MpvLibrary::load(m_error)))
+        return false;
+    m_mpv = m_library->create();
+    if (!m_mpv) {
+        m_error = QStringLiteral("The preview player could not be created.");
+        return false;
+    }
+    auto* video = new VideoWindow(panel);
+    connect(video, &VideoWindow::clicked, this, &PreviewLibrary::videoClicked);
+    m_video = video;
+
+    if (drawsIntoWindows()) {
+        // Only outputs that draw into the given window, and only X11 ways of
+        // drawing: probing the others (Wayland, Vulkan) closes a descriptor
+        // that is not theirs on some systems, and the program's own X
+        // connection can be the one that goes.
+        setOption("vo", "gpu,xv,x11");
+        setOption("gpu-api", "opengl");
+        setOption("gpu-context", "x11egl");
+        const int64_t window = int64_t(video->winId());
+        m_library->setOption(m_mpv, "wid", MPV_FORMAT_INT64, const_cast<int64_t*>(&window));
+    } else {
+        setOption("vo", "null");
+        setOption("ao", "null");
+    }
+    setOption("hwdec", "no");
+    setOption("idle", "yes");
+    setOption("keep-open", "no");
+    setOption("input-default-bindings", "no");
+    setOption("input-vo-keyboard", "no");
+    setOption("input-cursor", "no"); // clicks on the picture are the program's
+    setOption("osc", "no");
+    setOption("terminal", "no");
+    setOption("audio-display", "no");
+    if (const int status = m_library->initialize(m_mpv); status < 0) {
+        m_error = QStringLiteral("The preview player could not start: %1")
+                      .arg(QString::fromUtf8(m_library->errorString(status)));
+        close();
+        return false;
+    }
+    m_library->observeProperty(m_mpv, TimePosReply, "time-pos", MPV_FORMAT_DOUBLE);
+    m_library->setWakeupCallback(m_mpv, &PreviewLibrary::wakeUp, this);
+    command({"loadfile", path.toUtf8(), "replace"});
+    return true;
+}
+
+void PreviewLibrary::close()
+{
+    if (m_mpv) {
+        // No wake-up runs once this returns, and the player has left the
+        // video window before the window goes.
+        m_library->setWakeupCallback(m_mpv, nullptr, nullptr);
+        m_library->terminateDestroy(m_mpv);
+        m_mpv = nullptr;
+    }
+    delete m_video.data();
+}
+
+void PreviewLibrary::togglePause() { command({"cycle", "pause"}); }
+
+void PreviewLibrary::seek(int seconds) { command({"seek", QByteArray::number(seconds), "absolute"}); }
+
+void PreviewLibrary::wakeUp(void* self)
+{
+    // Any thread of the player: the events are read on the GUI thread.
+    QMetaObject::invokeMethod(static_cast<PreviewLibrary*>(self), &PreviewLibrary::readEvents, Qt::QueuedConnection);
+}
+
+void PreviewLibrary::readEvents()
+{
+    while (m_mpv) {
+        const mpv_event* event = m_library->waitEvent(m_mpv, 0);
+        switch (event->event_id) {
+        case MPV_EVENT_NONE:
+            return;
+        case MPV_EVENT_PROPERTY_CHANGE:
+            if (event->reply_userdata == TimePosReply) {
+                const auto* property = static_cast<const mpv_event_property*>(event->data);
+                if (property->format == MPV_FORMAT_DOUBLE)
+                    emit positionChanged(*static_cast<const double*>(property->data));
+            }
+            break;
+        case MPV_EVENT_END_FILE:
+        case MPV_EVENT_SHUTDOWN:
+            // The receiver may close the player; nothing of it is read after.
+            emit ended();
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void PreviewLibrary::command(std::initializer_list<QByteArray> words)
+{
+    if (!m_mpv)
+        return;
+    std::vector<const char*> args;
+    for (const QByteArray& word : words)
+        args.push_back(word.constData());
+    args.push_back(nullptr);
+    m_library->commandAsync(m_mpv, 0, args.data());
+}
+
+#include "PreviewLibrary.moc"

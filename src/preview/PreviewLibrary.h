@@ -1,30 +1,53 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
-#include <functional>
-
+struct MpvLibrary;
+struct mpv_handle;
 class QWidget;
 
-// The preview library: plays one file at a time into a window of its own that
-// it puts inside a panel of the program, and reports the play position. Its
-// calls mirror the classic preview component the program was written
-// against; libmpv does the playing.
-namespace PreviewLibrary {
+// The preview library: plays one file at a time into a video window of its
+// own that it puts inside a panel of the program, and reports the play
+// position. libmpv does the playing. Everything happens on the GUI thread:
+// libmpv's wake-up only queues a call that reads its events here, so no
+// call blocks until a file has ended and no other thread touches a window.
+class PreviewLibrary final : public QObject {
+    Q_OBJECT
+public:
+    explicit PreviewLibrary(QObject* parent = nullptr);
+    ~PreviewLibrary() override;
+    Q_DISABLE_COPY_MOVE(PreviewLibrary)
 
-// A video window of the given size inside the panel, ready to play.
-void InitPreviewWindow(QWidget* panel, int width, int height);
-// Takes the video window away again.
-void DestroyPreviewWindow();
-// The callback then receives the play position, in seconds, while a file plays.
-void SetEventFuntion(std::function<void(double position)> callback);
-// Plays the file and returns when it has ended or Stop() was called. On the GUI
-// thread the window keeps answering meanwhile; on a worker thread the GUI
-// thread must stay free to serve the player.
-void Play(const QString& path);
-// Each call toggles between playing and paused.
-void Pause();
-void Stop();
-void Seek(int seconds);
+    // Opens a video window filling the panel and starts the file there.
+    // False, with the reason in errorText(), when no player can be made.
+    bool play(QWidget& panel, const QString& path);
+    // Each call toggles between playing and paused.
+    void togglePause();
+    void seek(int seconds);
+    // Ends the playback. The player has let go of the video window, and the
+    // window is gone, when this returns; no signal follows.
+    void close();
+    bool isOpen() const { return m_mpv != nullptr; }
 
-} // namespace PreviewLibrary
+    const QString& errorText() const { return m_error; }
+
+signals:
+    void positionChanged(double seconds);
+    // The file has ended by itself, or could not be played.
+    void ended();
+    // The user clicked the picture.
+    void videoClicked();
+
+private:
+    static void wakeUp(void* self);
+    void readEvents();
+    void command(std::initializer_list<QByteArray> words);
+    void setOption(const char* name, const char* value);
+
+    const MpvLibrary* m_library = nullptr;
+    mpv_handle* m_mpv = nullptr;
+    QPointer<QWidget> m_video;
+    QString m_error;
+};

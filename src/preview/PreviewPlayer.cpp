@@ -1,64 +1,38 @@
 #include "preview/PreviewPlayer.h"
 
 #include "joblist/JobList.h"
-#include "platform/WorkerThread.h"
 #include "preview/PreviewLibrary.h"
 #include "probe/TimeText.h"
 #include "shell/AppState.h"
 #include "shell/Language.h"
 #include "skin/SkinObject.h"
 
-#include <QThread>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace {
 constexpr int StatusColumn = 4;
-constexpr int StopPause = 50; // milliseconds the library is given to let go of a file
-} // namespace
-
-// Plays the file on a thread of its own; when the file ends while the preview
-// still counts as playing, the preview is stopped on the GUI thread.
-class TVideoplay final : public WorkerThread {
-public:
-    TVideoplay(QString path, std::function<void()> ended) : m_path(std::move(path)), m_ended(std::move(ended)) {}
-    ~TVideoplay() override { release(); }
-
-protected:
-    void Execute() override
-    {
-        PreviewLibrary::Play(m_path);
-        synchronize(m_ended);
-    }
-
-private:
-    QString m_path;
-    std::function<void()> m_ended;
-};
-
-namespace {
-// The library reports positions on a thread of its choice.
-std::atomic<double> ReportedPosition{0.0};
 } // namespace
 
 PreviewPlayer::PreviewPlayer(AppState& state, JobList& jobs, QTreeWidget& lv, QWidget& panel, Hooks hooks)
-    : m_state(state), m_jobs(jobs), m_lv(lv), m_panel(panel), m_hooks(std::move(hooks))
+    : m_state(state), m_jobs(jobs), m_lv(lv), m_panel(panel), m_hooks(std::move(hooks)),
+      m_library(new PreviewLibrary(this))
 {
     play_time.setInterval(1000);
     connect(&play_time, &QTimer::timeout, this, &PreviewPlayer::play_timeTimer);
+    connect(m_library, &PreviewLibrary::positionChanged, this,
+            [this](double seconds) { position.ReportedPosition = seconds; });
+    connect(m_library, &PreviewLibrary::ended, this, &PreviewPlayer::fileEnded);
+    connect(m_library, &PreviewLibrary::videoClicked, this, &PreviewPlayer::PauseResume);
 }
 
 PreviewPlayer::~PreviewPlayer()
 {
-    if (m_state.Playing) {
-        m_state.Playing = false;
-        PreviewLibrary::Stop();
-        PreviewLibrary::DestroyPreviewWindow();
-    }
+    m_state.Playing = false;
+    m_library->close();
 }
 
 void PreviewPlayer::setStatus(const QString& text)
@@ -85,35 +59,38 @@ void PreviewPlayer::PlayPreview()
     m_hooks.updateCommandStates();
     position.LastPlayDelta = -1.0;
     m_jobs.PreviewItem = m_jobs.CurrentIndex = row;
-    startPlayback(m_jobs.FileInfos[size_t(row)].SourcePath);
+    if (startPlayback(m_panel, m_jobs.FileInfos[size_t(row)].SourcePath))
+        setStatus(QStringLiteral("Play"));
 }
 
-void PreviewPlayer::startPlayback(const QString& path)
+bool PreviewPlayer::startPlayback(QWidget& panel, const QString& path)
 {
     position.StartPending = true;
-    PreviewLibrary::InitPreviewWindow(&m_panel, m_panel.width(), m_panel.height());
-    PreviewLibrary::SetEventFuntion([](double at) { ReportedPosition = at; });
     position.ShownSecond = 0;
-    ReportedPosition = 0.0;
     position.ReportedPosition = 0.0;
     position.LastSeekTarget = 0.0;
-    PreviewLibrary::Seek(0);
-    setStatus(QStringLiteral("Play"));
-    m_worker = std::make_unique<TVideoplay>(path, [this] {
-        if (m_state.Playing)
-            StopPreview();
-    });
-    m_worker->resume();
+    if (!m_library->play(panel, path)) {
+        StopPreview();
+        m_hooks.reportError(m_library->errorText());
+        return false;
+    }
     play_time.start();
+    return true;
+}
+
+void PreviewPlayer::fileEnded()
+{
+    // The file has played to its end, or could not be played at all: either
+    // way the player must not stay marked as playing.
+    if (m_state.Playing)
+        StopPreview();
 }
 
 void PreviewPlayer::StopPreview()
 {
     if (m_state.Playing) {
         m_state.Playing = false;
-        PreviewLibrary::Stop();
-        QThread::msleep(StopPause);
-        PreviewLibrary::DestroyPreviewWindow();
+        m_library->close();
     }
     m_state.Paused = false;
     if (m_jobs.PreviewItem >= 0 && m_jobs.PreviewItem < m_lv.topLevelItemCount())
@@ -135,7 +112,7 @@ void PreviewPlayer::PauseResume()
     if (!m_state.Playing)
         return;
     m_state.Paused = !m_state.Paused;
-    PreviewLibrary::Pause();
+    m_library->togglePause();
     if (m_state.Paused) {
         play_time.stop();
         setStatus(QStringLiteral("Pause"));
@@ -143,6 +120,7 @@ void PreviewPlayer::PauseResume()
         play_time.start();
         setStatus(QStringLiteral("Play"));
     }
+    m_hooks.updateCommandStates();
 }
 
 void PreviewPlayer::PreviousFile()
@@ -154,7 +132,6 @@ void PreviewPlayer::PreviousFile()
     m_jobs.PreviewItem -= 1;
     m_lv.topLevelItem(m_jobs.PreviewItem)->setSelected(true);
     m_jobs.lvClick();
-    QThread::msleep(StopPause);
     PlayPreview();
 }
 
@@ -167,7 +144,6 @@ void PreviewPlayer::NextFile()
     m_jobs.PreviewItem += 1;
     m_lv.topLevelItem(m_jobs.PreviewItem)->setSelected(true);
     m_jobs.lvClick();
-    QThread::msleep(StopPause);
     PlayPreview();
 }
 
@@ -176,30 +152,13 @@ void PreviewPlayer::PlayInCutter(int row, QWidget& panel)
     panel.show();
     m_state.Playing = true;
     m_jobs.PreviewItem = row;
-    position.StartPending = true;
-    PreviewLibrary::InitPreviewWindow(&panel, panel.width(), panel.height());
-    PreviewLibrary::SetEventFuntion([](double at) { ReportedPosition = at; });
-    position.ShownSecond = 0;
-    play_time.start();
-    ReportedPosition = 0.0;
-    position.ReportedPosition = 0.0;
-    position.LastSeekTarget = 0.0;
     m_hooks.updateCommandStates();
-    PreviewLibrary::Play(m_jobs.FileInfos[size_t(row)].SourcePath);
-    PreviewLibrary::DestroyPreviewWindow();
-    play_time.stop();
-    if (m_display.cutBar) {
-        m_display.cutBar->show(0);
-        m_display.play_bar->setPosition(0);
-        m_display.play_time->setText(QStringLiteral("00:00:00"));
-    }
-    m_state.Playing = false;
-    m_hooks.updateCommandStates();
+    startPlayback(panel, m_jobs.FileInfos[size_t(row)].SourcePath);
 }
 
 void PreviewPlayer::Seek(int seconds)
 {
-    PreviewLibrary::Seek(seconds);
+    m_library->seek(seconds);
 }
 
 void PreviewPlayer::play_timeTimer()
@@ -207,7 +166,6 @@ void PreviewPlayer::play_timeTimer()
     const int row = m_jobs.PreviewItem;
     if (row < 0 || size_t(row) >= m_jobs.FileInfos.size())
         return;
-    position.ReportedPosition = ReportedPosition;
     const TickOutcome tick = PositionTimerTick(position, TimeToSeconds(m_jobs.FileInfos[size_t(row)].Duration),
                                                m_jobs.FileTimes[size_t(row)].Duration);
     if (tick.endNear)

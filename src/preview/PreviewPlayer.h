@@ -6,14 +6,13 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 class JobList;
 class QTreeWidget;
 class QWidget;
+class PreviewLibrary;
 class SkinBar;
 class SkinObject;
-class TVideoplay;
 struct AppState;
 
 // The preview of the main window and of the cutter: plays a file of the list
@@ -29,6 +28,8 @@ public:
         // Stops the preview a moment later, outside the handler that noticed
         // the end.
         std::function<void()> stopSoon;
+        // Says why a file cannot be previewed at all.
+        std::function<void(const QString& text)> reportError;
     };
     // The skin objects the preview drives, on the main window and the cutter.
     struct Display {
@@ -51,8 +52,8 @@ public:
     void PreviousFile();
     void NextFile();
 
-    // The cutter's playback of a row in its own panel; returns when the file
-    // has ended or the preview was stopped.
+    // The cutter's playback of a row in its own panel, until the file ends
+    // or the preview is stopped.
     void PlayInCutter(int row, QWidget& panel);
     void Seek(int seconds);
     void stopPositionTimer() { play_time.stop(); }
@@ -67,7 +68,10 @@ public:
 
 private:
     void play_timeTimer();
-    void startPlayback(const QString& path);
+    // Opens the player on the panel; false (the preview stopped, the reason
+    // told) when there is none.
+    bool startPlayback(QWidget& panel, const QString& path);
+    void fileEnded();
     void setStatus(const QString& text);
     int secondsAt(int barPosition) const;
     void showPosition(bool cutter, int second, int barValue);
@@ -78,5 +82,5 @@ private:
     QWidget& m_panel;
     Hooks m_hooks;
     Display m_display;
-    std::unique_ptr<TVideoplay> m_worker;
+    PreviewLibrary* m_library;
 };

@@ -10,6 +10,8 @@ CommandStates commandStates(const EnablingState& state)
     }
     if (state.playing) {
         s.preview = true;
+        s.pauseShown = !state.paused;
+        s.resumeEnabled = state.paused;
         return s;
     }
     const bool hasItems = state.rowCount > 0;

@@ -9,6 +9,7 @@ struct EnablingState {
     bool hasSelection = false;
     bool playing = false;
     bool converting = false;
+    bool paused = false; // the preview's
 };
 
 struct CommandStates {
@@ -19,6 +20,10 @@ struct CommandStates {
     bool preview = false;      // bt_back, bt_next, bt_playstop, bt_images, "play_bar", "cut_play_bar"
     bool startEnabled = false; // bt_start
     bool startShown = true;
+    // While a file plays, the play button's place holds the skin's pause
+    // object; while it is paused, the play button is back and resumes it.
+    bool pauseShown = false;   // "pause"
+    bool resumeEnabled = false; // bt_play while paused
 
     bool operator==(const CommandStates&) const = default;
 };

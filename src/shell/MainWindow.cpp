@@ -103,7 +103,7 @@ void Tfm_main::createControls()
     m_player = std::make_unique<PreviewPlayer>(
         m_state, *m_jobList, *lv, *pl_play,
         PreviewPlayer::Hooks{[this] { updateCommandStates(); }, [this](int message) { refuse(message); },
-                             [this] { Timer1.start(); }});
+                             [this] { Timer1.start(); }, [](const QString& text) { reportError(text); }});
 
     auto button = [this](const char* name, const char* hint) {
         return new ImageButton(QString::fromLatin1(name), QString::fromLatin1(hint), this);
@@ -329,16 +329,20 @@ bool Tfm_main::FormCloseQuery()
 
 void Tfm_main::updateCommandStates()
 {
-    const CommandStates s = commandStates(
-        {int(lv->topLevelItemCount()), !lv->selectedItems().isEmpty(), m_state.Playing, m_state.Converting});
+    const CommandStates s = commandStates({int(lv->topLevelItemCount()), !lv->selectedItems().isEmpty(),
+                                           m_state.Playing, m_state.Converting, m_state.Paused});
     for (QAction* action : {menus.AddFiles2, menus.AddFolder2})
         action->setEnabled(s.addFiles);
     for (QWidget* control : std::initializer_list<QWidget*>{bt_dvdopen, bt_ifo})
         control->setEnabled(s.addFiles);
     for (QAction* action : {menus.Properties1, menus.Remove1, menus.Rename1})
         action->setEnabled(s.selectedItem);
-    for (QWidget* control : std::initializer_list<QWidget*>{bt_remove, bt_play, bt_cut})
+    for (QWidget* control : std::initializer_list<QWidget*>{bt_remove, bt_cut})
         control->setEnabled(s.selectedItem);
+    bt_play->setEnabled(s.selectedItem || s.resumeEnabled);
+    bt_play->setVisible(!s.pauseShown);
+    if (m_skinObjects.pause)
+        m_skinObjects.pause->setOn(s.pauseShown);
     for (QAction* action : {menus.Clear2, menus.SelectAll1, menus.UnselectAll1, menus.Convert2})
         action->setEnabled(s.listItems);
     for (QWidget* control : std::initializer_list<QWidget*>{bt_clear, bt_chapte, bt_set})

@@ -44,6 +44,7 @@ struct BoundSkinObjects {
     SkinObject* alltime = nullptr;
     SkinObject* playpos = nullptr;
     SkinObject* convertpos = nullptr;
+    SkinObject* pause = nullptr;
     SkinObject* cut_begin_time = nullptr;
     SkinObject* cut_end_time = nullptr;
     SkinObject* cut_play_time = nullptr;

@@ -51,6 +51,7 @@ void Tfm_main::setUpSkin()
     o.alltime = bind(form, QStringLiteral("alltime"));
     o.playpos = bind(form, QStringLiteral("playpos"));
     o.convertpos = bind(form, QStringLiteral("convertpos"));
+    o.pause = bind(form, QStringLiteral("pause"));
 
     chooser->setHighlightFrame(o.di);
     o.convertBar = SkinBar(o.convertpos, ConvertBarLength);

@@ -120,6 +120,11 @@ void SkinSurface::paintGlyph(QPainter& painter, const QString& glyph, const QRec
         path.lineTo(c.x(), c.y() + 2.5);
         path.lineTo(c.x() + 4.5, c.y() - 2);
         painter.drawPath(path);
+    } else if (glyph == "pause") {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(c.x() - 5, c.y() - 6, 3.5, 12), 1, 1);
+        painter.drawRoundedRect(QRectF(c.x() + 1.5, c.y() - 6, 3.5, 12), 1, 1);
     } else if (glyph == "menu") {
         for (int row = -1; row <= 1; ++row)
             painter.drawLine(QPointF(c.x() - 6, c.y() + row * 4.5), QPointF(c.x() + 6, c.y() + row * 4.5));

@@ -6,6 +6,7 @@
 #include "shell/AppWindows.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
+#include "skin/SkinForm.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestClips.h"
@@ -13,13 +14,73 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
+
+constexpr int StatusColumn = 4;
+
+bool onRealDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// How far apart two pictures of the same size are: the mean difference of
+// their channels, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.convertToFormat(QImage::Format_RGB888).scaled(x.size());
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 3; ++i)
+            sum += std::abs(int(p[i]) - int(q[i]));
+    }
+    return sum / (double(x.width()) * x.height() * 3);
+}
+
+// What the standard descriptors refer to. A library that closes one that is
+// not its own lets the next connection or file take its number, and the
+// stray closes that follow end that connection (the program's X connection
+// among them).
+struct Descriptor {
+    bool open = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Descriptor&) const = default;
+};
+std::array<Descriptor, 3> standardDescriptors()
+{
+    std::array<Descriptor, 3> found;
+    for (int fd = 0; fd < 3; ++fd) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0)
+            found[size_t(fd)] = {true, info.st_dev, info.st_ino};
+    }
+    return found;
+}
+
+// The frame of the clip at the given second, as ffmpeg decodes it.
+QImage frameAt(const QString& clip, int second, const QString& folder)
+{
+    const QString file = folder + QStringLiteral("frame_%1.bmp").arg(second);
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-ss", QString::number(second), "-i", clip, "-frames:v", "1",
+                            "-s", "320x240", file});
+    ffmpeg.waitForFinished(60000);
+    return QImage(file);
+}
 
 struct Preview : ::testing::Test {
     TestSession session;
@@ -27,9 +88,23 @@ struct Preview : ::testing::Test {
     std::unique_ptr<AppWindows> windows;
 
     Tfm_main& main() { return *windows->main; }
+    Tfm_dvdcutter& cutter() { return *windows->cutter; }
     QTreeWidget& lv() { return *main().lv; }
-    QString status(int row) { return lv().topLevelItem(row)->text(4); }
+    AppState& state() { return main().state(); }
+    QString status(int row) { return lv().topLevelItem(row)->text(StatusColumn); }
     QString shownTime() { return main().skinObjects().play_time->text(); }
+    QWidget* video(QWidget& panel) { return panel.findChild<QWidget*>(QStringLiteral("video")); }
+
+    // A click on a skin object of the main window or the cutter, as the skin
+    // reports it.
+    void click(const char* object)
+    {
+        SkinObject* source = TSkin::findObject(main().skin().skinForm(&main()), QString::fromLatin1(object));
+        if (!source)
+            source = TSkin::findObject(main().skin().skinForm(&cutter()), QString::fromLatin1(object));
+        ASSERT_NE(source, nullptr) << object;
+        main().Skin1Click(source);
+    }
 
     void SetUp() override
     {
@@ -53,46 +128,160 @@ struct Preview : ::testing::Test {
         lv().topLevelItem(row)->setSelected(true);
         main().jobList().lvClick();
     }
+
+    bool timeMoves() { return waitUntil([this] { return shownTime() != "00:00:00"; }, 15000); }
+    // The player has reported a position: the file is really playing.
+    bool positionMoves()
+    {
+        return waitUntil([this] { return main().player().position.ReportedPosition > 0; }, 15000);
+    }
+
+    // Press, drag and release on the main window's seek bar.
+    void seekTo(int barPosition)
+    {
+        SkinObject* bar = main().skinObjects().play_bar;
+        main().Skin1MouseDown(bar);
+        bar->setPosition(barPosition);
+        main().Skin1ScrollTrack(bar, barPosition);
+        main().Skin1MouseUp(bar);
+    }
+
+    // On a real display the player draws into the panel: the picture there is
+    // no longer the panel's black.
+    void expectPictureIn(QWidget& panel)
+    {
+        if (!onRealDisplay())
+            return;
+        QWidget* window = video(panel);
+        ASSERT_NE(window, nullptr);
+        const bool drawn = waitUntil(
+            [&] {
+                const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+                return !shot.isNull() && meanDifference(shot, QImage(shot.size(), QImage::Format_RGB888)) > 20;
+            },
+            10000);
+        EXPECT_TRUE(drawn) << "the video is drawn inside its panel";
+    }
 };
 
-TEST_F(Preview, PlaysTheSelectedFileAndEndsByItself)
+TEST_F(Preview, PlaysTheSelectedFileEndsByItselfAndPlaysAgain)
 {
-    add({"clip.mp4"}, 4);
+    add({"clip.mp4"}, 3);
     select(0);
-    main().bt_play->click();
-    EXPECT_TRUE(main().state().Playing);
-    EXPECT_EQ(status(0), "Play");
-    EXPECT_TRUE(main().pl_play->isVisible());
-    EXPECT_TRUE(main().bt_playstop->isEnabled());
-    EXPECT_FALSE(main().bt_dvdopen->isEnabled()) << "list commands rest while the preview plays";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        main().bt_play->click();
+        EXPECT_TRUE(state().Playing);
+        EXPECT_EQ(status(0), "Play");
+        EXPECT_TRUE(main().pl_play->isVisible());
+        EXPECT_TRUE(main().bt_playstop->isEnabled());
+        EXPECT_FALSE(main().bt_dvdopen->isEnabled()) << "list commands rest while the preview plays";
+        expectPictureIn(*main().pl_play);
 
-    ASSERT_TRUE(waitUntil([this] { return shownTime() != "00:00:00"; }, 15000)) << "the running time moves";
-    ASSERT_TRUE(waitUntil([this] { return !main().state().Playing; }, 20000)) << "the end of the file stops it";
-    EXPECT_EQ(status(0), "Stop");
-    EXPECT_FALSE(main().pl_play->isVisible());
-    EXPECT_EQ(shownTime(), "00:00:00");
-    EXPECT_TRUE(main().bt_dvdopen->isEnabled());
+        ASSERT_TRUE(timeMoves()) << "the running time moves";
+        ASSERT_TRUE(waitUntil([this] { return !state().Playing; }, 20000)) << "the end of the file stops it";
+        EXPECT_EQ(status(0), "Stop");
+        EXPECT_FALSE(main().pl_play->isVisible());
+        EXPECT_EQ(shownTime(), "00:00:00");
+        EXPECT_TRUE(main().bt_dvdopen->isEnabled());
+        select(0);
+    }
 }
 
-TEST_F(Preview, PausePlayAndStop)
+// Pause and resume from every place that offers them: the pause object that
+// takes the play button's place, a click on the picture, and Play itself.
+TEST_F(Preview, PauseResumeAndStop)
 {
     add({"clip.mp4"}, 30);
     select(0);
     main().playPreview();
-    ASSERT_TRUE(waitUntil([this] { return shownTime() != "00:00:00"; }, 15000));
-    main().pausePreview();
-    EXPECT_TRUE(main().state().Paused);
+    ASSERT_TRUE(timeMoves());
+    SkinObject* pause = main().skinObjects().pause;
+    EXPECT_TRUE(pause->isOn());
+    EXPECT_FALSE(main().bt_play->isVisible()) << "the pause object stands in the play button's place";
+
+    click("pause");
+    EXPECT_TRUE(state().Paused);
     EXPECT_EQ(status(0), "Pause");
     EXPECT_FALSE(main().player().play_time.isActive());
+    EXPECT_FALSE(pause->isOn());
+    EXPECT_TRUE(main().bt_play->isVisible() && main().bt_play->isEnabled()) << "Play resumes a paused file";
 
-    main().playPreview();
-    EXPECT_FALSE(main().state().Paused) << "Play on a paused file resumes it";
-    EXPECT_TRUE(main().state().Playing);
+    main().bt_play->click();
+    EXPECT_FALSE(state().Paused) << "Play on a paused file resumes it";
+    EXPECT_TRUE(state().Playing);
     EXPECT_EQ(status(0), "Play");
+    EXPECT_TRUE(pause->isOn());
 
+    QWidget* picture = video(*main().pl_play);
+    ASSERT_NE(picture, nullptr);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_TRUE(state().Paused) << "a click on the picture pauses";
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_FALSE(state().Paused) << "and a second click resumes";
+
+    click("pause");
+    ASSERT_TRUE(state().Paused);
     main().bt_playstop->click();
-    EXPECT_FALSE(main().state().Playing);
+    EXPECT_FALSE(state().Playing);
+    EXPECT_FALSE(state().Paused) << "stopping a paused preview clears the pause";
     EXPECT_EQ(status(0), "Stop");
+    EXPECT_FALSE(pause->isOn());
+    EXPECT_TRUE(main().bt_play->isVisible());
+
+    select(0);
+    main().playPreview();
+    EXPECT_EQ(status(0), "Play") << "the next Play plays from the start, not paused";
+    ASSERT_TRUE(timeMoves());
+    main().stopPreview();
+}
+
+// The sequence users meet: play, next, previous, stop, play again, seek, and
+// the cutter's playback after the main window's and back, many times over.
+TEST_F(Preview, ManyPlaybacksInARow)
+{
+    add({"a.mp4", "b.mp4", "c.mp4"}, 30);
+    const auto descriptors = standardDescriptors();
+    desktop->dialogSteps.push_back([this](QDialog&) {
+        click("play");
+        EXPECT_TRUE(state().Playing);
+        expectPictureIn(*cutter().pl_play);
+        click("stop");
+        EXPECT_FALSE(state().Playing);
+        click("play");
+        EXPECT_TRUE(state().Playing);
+        click("cutclose"); // closing while it plays stops it first
+        EXPECT_FALSE(state().Playing);
+        return int(QDialog::Rejected);
+    });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        select(0);
+        main().playPreview();
+        expectPictureIn(*main().pl_play);
+        main().nextFile();
+        EXPECT_EQ(status(1), "Play");
+        main().nextFile();
+        EXPECT_EQ(status(2), "Play");
+        expectPictureIn(*main().pl_play);
+        main().previousFile();
+        EXPECT_EQ(status(1), "Play");
+        ASSERT_TRUE(positionMoves());
+        seekTo(5000);
+        main().stopPreview();
+        EXPECT_FALSE(state().Playing);
+        select(2);
+        main().playPreview();
+        ASSERT_TRUE(positionMoves());
+        main().stopPreview();
+        if (round == 1) {
+            select(0);
+            main().openCutter();
+            EXPECT_FALSE(state().CutterOpen);
+        }
+    }
+    EXPECT_EQ(desktop->messages.size(), 0) << "no error along the way";
+    EXPECT_TRUE(standardDescriptors() == descriptors) << "the player closed a descriptor that is not its own";
 }
 
 TEST_F(Preview, PreviousAndNextStopAtTheEnds)
@@ -102,11 +291,11 @@ TEST_F(Preview, PreviousAndNextStopAtTheEnds)
     main().playPreview();
     main().previousFile();
     EXPECT_TRUE(lv().selectedItems().isEmpty()) << "at the first row Previous only clears the selection";
-    EXPECT_TRUE(main().state().Playing);
+    EXPECT_TRUE(state().Playing);
 
     main().nextFile();
     EXPECT_EQ(main().jobList().PreviewItem, 1);
-    EXPECT_TRUE(main().state().Playing);
+    EXPECT_TRUE(state().Playing);
     EXPECT_EQ(status(0), "Stop");
     EXPECT_EQ(status(1), "Play");
     main().nextFile();
@@ -114,51 +303,129 @@ TEST_F(Preview, PreviousAndNextStopAtTheEnds)
     main().stopPreview();
 }
 
-TEST_F(Preview, SnapshotsAreFramesInTheOutputFolder)
+// A release on the seek bar seeks to the bar's time plus the file's start
+// offset, and the display waits until the shown second has got there.
+TEST_F(Preview, BarSeeksHonourTheStartOffset)
 {
     add({"clip.mp4"}, 30);
     select(0);
     main().playPreview();
-    main().bt_images->click();
-    const QString first = session.path("out/clip.bmp");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(first) && QImage(first).width() > 0; }, 20000));
-    ASSERT_TRUE(waitUntil([&] { return !main().runner().isRunning(); }, 20000));
-    main().bt_images->click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(session.path("out/clip_1.bmp")); }, 20000));
-    EXPECT_EQ(QImage(first).size(), QSize(320, 240)) << "scaled like the profile's frame size";
-    EXPECT_EQ(status(0), "Play") << "a snapshot is no batch";
-    EXPECT_FALSE(main().state().Converting);
+    ASSERT_TRUE(timeMoves());
+    PositionState& position = main().player().position;
+    position.PlayStartOffset = 10;
+    SkinObject* bar = main().skinObjects().play_bar;
+    main().Skin1MouseDown(bar);
+    EXPECT_TRUE(state().SeekDragging);
+    EXPECT_FALSE(main().player().play_time.isActive()) << "the timer does not move the bar under the mouse";
+    bar->setPosition(5000);
+    main().Skin1ScrollTrack(bar, 5000);
+    EXPECT_EQ(shownTime(), "00:00:15") << "dragging shows the bar's time";
+    main().Skin1MouseUp(bar);
+    EXPECT_EQ(position.LastSeekTarget, 25.0) << "15 s of the bar plus the 10 s offset";
+    EXPECT_FALSE(state().SeekDragging);
+    EXPECT_TRUE(main().player().play_time.isActive());
     main().stopPreview();
 }
 
-TEST_F(Preview, TheCutterSetsEachFilesPart)
+TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
 {
-    add({"a.mp4", "b.mp4"}, 30);
-    desktop->dialogSteps.push_back([this](QDialog& dialog) {
-        auto& cutter = static_cast<Tfm_dvdcutter&>(dialog);
-        EXPECT_TRUE(main().state().CutterOpen);
-        EXPECT_EQ(cutter.lv->topLevelItemCount(), 2);
-        EXPECT_EQ(cutter.lv->topLevelItem(0)->text(2), "00:00:30");
+    add({"clip.mp4"}, 30);
+    select(0);
+    main().playPreview();
+    ASSERT_TRUE(timeMoves());
+    main().skinObjects().play_time->setText("00:00:12");
+    main().bt_images->click();
+    const QString first = session.path("out/clip.bmp");
+    ASSERT_TRUE(waitUntil([&] { return !main().runner().isRunning(); }, 20000));
+    ASSERT_TRUE(QFile::exists(first));
+    const QImage shot(first);
+    EXPECT_EQ(shot.size(), QSize(320, 240)) << "scaled like the profile's frame size";
+    const QString clip = session.path("clip.mp4");
+    const double same = meanDifference(shot, frameAt(clip, 12, session.home()));
+    const double other = meanDifference(shot, frameAt(clip, 3, session.home()));
+    EXPECT_LT(same, other / 2) << "the frame at 00:00:12, not another one (" << same << " against " << other << ")";
+
+    main().bt_images->click();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(session.path("out/clip_1.bmp")); }, 20000));
+    EXPECT_EQ(status(0), "Play") << "a snapshot is no batch";
+    EXPECT_FALSE(state().Converting);
+    main().stopPreview();
+}
+
+// The cutter's objects each reach their own command. The clip is 35 s long,
+// so that both 30-second steps have a place where they act and one where
+// they stop.
+TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
+{
+    add({"a.mp4", "b.mp4"}, 35);
+    const QString sizeBefore = lv().topLevelItem(0)->text(3);
+    desktop->dialogSteps.push_back([this](QDialog&) {
+        EXPECT_TRUE(state().CutterOpen);
+        EXPECT_EQ(cutter().lv->topLevelItemCount(), 2);
+        EXPECT_EQ(cutter().lv->topLevelItem(0)->text(2), "00:00:35");
         SkinObject* now = main().skinObjects().cut_play_time;
+        QTimer& timer = main().player().play_time;
+
+        click("play");
+        EXPECT_TRUE(state().Playing);
+        EXPECT_TRUE(waitUntil([&] { return now->text() != "00:00:00"; }, 15000)) << "the cutter's time moves";
+        click("pause");
+        EXPECT_TRUE(state().Paused);
+        EXPECT_FALSE(timer.isActive());
+        click("pause");
+        EXPECT_FALSE(state().Paused);
+        EXPECT_TRUE(timer.isActive());
+
+        // A step acts only where it stays inside the file; when it acts, the
+        // time stands still until the next resume.
+        const struct {
+            const char* object;
+            const char* at;
+            bool acts;
+        } steps[] = {
+            {"hou", "00:00:30", false}, // 30 - 30 is not after the start
+            {"hou", "00:00:31", true},
+            {"qian", "00:00:05", false}, // 5 + 30 is the end itself
+            {"qian", "00:00:04", true},
+        };
+        for (const auto& step : steps) {
+            now->setText(QString::fromLatin1(step.at));
+            click(step.object);
+            EXPECT_EQ(timer.isActive(), !step.acts) << step.object << " at " << step.at;
+            if (!timer.isActive()) {
+                click("pause");
+                click("pause");
+            }
+        }
+
+        // The end marked first, then a begin after it: the two are the ends
+        // of the part meant.
         now->setText("00:00:10");
-        cutter.setBegin();
+        click("end");
         now->setText("00:00:25");
-        cutter.setEnd();
-        EXPECT_EQ(cutter.lv->topLevelItem(0)->text(1), "00:00:10");
-        cutter.accept();
+        click("begin");
+        EXPECT_EQ(cutter().lv->topLevelItem(0)->text(1), "00:00:25");
+        EXPECT_EQ(cutter().lv->topLevelItem(0)->text(2), "00:00:10");
+        EXPECT_EQ(main().skinObjects().cut_end_time->text(), "00:00:10");
+
+        click("stop");
+        EXPECT_FALSE(state().Playing);
+        click("cutclose");
+        EXPECT_FALSE(state().CutterOpen);
         return int(QDialog::Accepted);
     });
-    main().bt_cut->setEnabled(true);
     select(0);
     main().openCutter();
-    EXPECT_FALSE(main().state().CutterOpen);
+    EXPECT_EQ(desktop->execTitles.size(), 1);
     EXPECT_EQ(lv().topLevelItem(0)->text(2), "00:00:15");
-    EXPECT_EQ(lv().topLevelItem(1)->text(2), "00:00:30") << "an uncut file keeps its whole length";
+    EXPECT_EQ(lv().topLevelItem(1)->text(2), "00:00:35") << "an uncut file keeps its whole length";
+    EXPECT_NE(lv().topLevelItem(0)->text(3), sizeBefore) << "the output size follows the cut";
+    EXPECT_EQ(lv().topLevelItem(1)->text(3), sizeBefore);
 
     const JobList& jobs = main().jobList();
-    const PreparedJob job = PrepareJob(JobSettings{main().state().CurrentProfile, main().selectedProfile, main().lists},
+    const PreparedJob job = PrepareJob(JobSettings{state().CurrentProfile, main().selectedProfile, main().lists},
                                        JobSource{jobs.FileInfos[0], jobs.FileTimes[0], "a"}, session.path("out/"),
-                                       EncoderPlace{main().state().EncoderPath, main().state().ProgramDir});
+                                       EncoderPlace{state().EncoderPath, state().ProgramDir});
     EXPECT_EQ(job.record.start_arg, " -ss 00:00:10");
     EXPECT_EQ(job.record.length_arg, " -t 00:00:15");
     EXPECT_EQ(job.record.duration_secs, 15);
@@ -168,11 +435,11 @@ TEST_F(Preview, RefusalsWhileBusy)
 {
     add({"clip.mp4"}, 30);
     select(0);
-    main().state().Converting = true;
+    state().Converting = true;
     main().playPreview();
-    EXPECT_FALSE(main().state().Playing);
+    EXPECT_FALSE(state().Playing);
     main().openCutter();
-    main().state().Converting = false;
+    state().Converting = false;
     main().playPreview();
     main().openCutter();
     main().stopPreview();
@@ -181,19 +448,15 @@ TEST_F(Preview, RefusalsWhileBusy)
     EXPECT_EQ(desktop->execTitles.size(), 0) << "the cutter never opened";
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(Preview, QuittingWhilePlayingAsksNothingAndLetsGoOfTheVideoFirst)
 {
     add({"clip.mp4"}, 30);
     select(0);
     main().playPreview();
-    ASSERT_TRUE(main().state().Playing);
+    ASSERT_TRUE(state().Playing);
     EXPECT_TRUE(main().close());
     EXPECT_TRUE(desktop->messages.isEmpty());
-    EXPECT_FALSE(main().state().Playing) << "the preview ends before the window's native windows go";
+    EXPECT_FALSE(state().Playing) << "the preview ends before the window's native windows go";
     EXPECT_EQ(status(0), "Stop");
 }
 

@@ -17,6 +17,21 @@ constexpr CommandStates on(bool add, bool item, bool list, bool batch, bool prev
     return {add, item, list, batch, preview, start, shown};
 }
 
+// While a file plays, the pause object stands in the play button's place;
+// paused, the play button is back and resumes the file.
+constexpr CommandStates playing()
+{
+    CommandStates s = on(false, false, false, false, true, false, true);
+    s.pauseShown = true;
+    return s;
+}
+constexpr CommandStates paused()
+{
+    CommandStates s = on(false, false, false, false, true, false, true);
+    s.resumeEnabled = true;
+    return s;
+}
+
 class Enabling : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Enabling, FollowsTheStateTable)
@@ -28,8 +43,9 @@ INSTANTIATE_TEST_SUITE_P(States, Enabling, ::testing::Values(
     Case{"A empty list", {0, false, false, false}, on(true, false, false, false, false, false, true)},
     Case{"B items, no selection", {3, false, false, false}, on(true, false, true, false, false, true, true)},
     Case{"C a selection", {3, true, false, false}, on(true, true, true, false, false, true, true)},
-    Case{"D playing with a selection", {3, true, true, false}, on(false, false, false, false, true, false, true)},
-    Case{"D playing, empty list", {0, false, true, false}, on(false, false, false, false, true, false, true)},
+    Case{"D playing with a selection", {3, true, true, false}, playing()},
+    Case{"D playing, empty list", {0, false, true, false}, playing()},
+    Case{"D paused", {3, true, true, false, true}, paused()},
     Case{"E converting", {3, false, false, true}, on(false, false, false, true, false, false, false)},
     Case{"E wins over D", {3, true, true, true}, on(false, false, false, true, false, false, false)}),
     [](const auto& info) { return std::to_string(info.index); });

@@ -30,6 +30,9 @@ end
         skin.applySkin(&window);
         skin.applySkin(&window, "main");
         window.show();
+        // On a real display the pointer is moved for real and its events
+        // arrive once the window is on the screen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     QWidget* surface() { return skin.surface(&window); }
@@ -91,8 +94,9 @@ TEST_F(SkinnedWindow, MovingThePointerReportsTheObjectOrTheBackground)
 {
     QSignalSpy moves(&skin, &TSkin::OnMouseMove);
     QTest::mouseMove(surface(), QPoint(20, 20));
+    ASSERT_TRUE(waitUntil([&] { return moves.size() >= 1; }, 5000));
     QTest::mouseMove(surface(), QPoint(150, 60));
-    ASSERT_GE(moves.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return moves.size() >= 2 && !moves.last()[0].value<SkinObject*>(); }, 5000));
     EXPECT_EQ(moves[0][0].value<SkinObject*>()->name(), "go");
     EXPECT_EQ(moves.last()[0].value<SkinObject*>(), nullptr);
 }
