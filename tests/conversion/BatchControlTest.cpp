@@ -2,6 +2,7 @@
 #include "platform/AppError.h"
 #include "shell/AppState.h"
 #include "shell/Language.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 

@@ -114,8 +114,10 @@ TEST(ProgressRewriter, ALineLongerThanAnyMessageIsPassedOnUnfinished)
 {
     ProgressRewriter rewriter;
     const std::string held(64 * 1024, 'a');
-    EXPECT_EQ(rewriter.feed(held), "") << "64 KiB may still be a line";
-    EXPECT_EQ(rewriter.feed("b"), held + "b");
+    EXPECT_TRUE(rewriter.feed(held).empty()) << "64 KiB may still be a line";
+    const std::string passedOn = rewriter.feed("b");
+    EXPECT_EQ(passedOn.size(), held.size() + 1);
+    EXPECT_TRUE(passedOn == held + "b");
     EXPECT_EQ(rewriter.feed("c\r\n"), "c\r\n");
     EXPECT_EQ(rewriter.finish(), "");
 }

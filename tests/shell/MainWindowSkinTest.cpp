@@ -321,6 +321,7 @@ TEST_F(SkinnedMain, EveryObjectReachesItsOwnCommand)
         if (c.before)
             c.before(main());
         EXPECT_EQ(effectsOfClicking(c.object), c.effects) << c.object;
+        main().state().Converting = false;
     }
 }
 
