@@ -331,12 +331,10 @@ TEST_F(SkinnedMain, EnablingReachesTheControls)
     start();
     Tfm_main& m = main();
     const MainMenus& u = m.menus;
-    auto action = [](QAction* a) { return std::pair(a->objectName(), std::function<bool()>([a] { return a->isEnabled(); })); };
-    auto button = [](ImageButton* b) { return std::pair(b->objectName(), std::function<bool()>([b] { return b->isEnabled(); })); };
-    auto bar = [this](const char* name) {
-        return std::pair(QString(name), std::function<bool()>([this, name] { return object(name)->isOn(); }));
-    };
     using Control = std::pair<QString, std::function<bool()>>;
+    const auto action = [](QAction* a) { return Control(a->objectName(), [a] { return a->isEnabled(); }); };
+    const auto button = [](ImageButton* b) { return Control(b->objectName(), [b] { return b->isEnabled(); }); };
+    const auto bar = [this](const char* name) { return Control(name, [this, name] { return object(name)->isOn(); }); };
     struct Row {
         const char* onInStates; // of A, B, C, D and E
         QList<Control> controls;
