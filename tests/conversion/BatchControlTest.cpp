@@ -2,6 +2,7 @@
 #include "platform/AppError.h"
 #include "shell/AppState.h"
 #include "shell/Language.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 
@@ -99,6 +100,16 @@ TEST_F(Batch, TheCheckBoxesAreReadAtEachAdvance)
     checked[2] = true;
     ASSERT_TRUE(finished());
     EXPECT_EQ(statuses, QStringList({"Finish", "Status", "Finish"}));
+
+    // Only a row still checked when its job ends is marked finished.
+    statuses = QStringList(3, "Status");
+    QFile::remove(session.path("out_wait.avi"));
+    checked = {true, false, false};
+    batch.Start();
+    checked[0] = false;
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(statuses, QStringList(3, "Status"));
+    EXPECT_TRUE(QFile::exists(session.path("out_wait.avi"))) << "the job itself ran to its end";
 }
 
 TEST_F(Batch, FailuresAreShownAndTheBatchGoesOn)
@@ -115,16 +126,21 @@ TEST_F(Batch, FailuresAreShownAndTheBatchGoesOn)
     ASSERT_EQ(hints.size(), 1);
     EXPECT_TRUE(hints[0].startsWith("2 file(s) failed.")) << hints[0].toStdString();
     EXPECT_EQ(desktop->shutdowns, 1) << "the finish action still runs once";
+    EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
 }
 
 TEST_F(Batch, AFirstJobThatCannotBePreparedIsReportedAndSkipped)
 {
+    // The user who pressed Start hears about the first job; the rows the batch
+    // then moves on to are only marked.
     prepareErrors[0] = "no profile";
+    prepareErrors[1] = "no size";
     batch.Start();
     ASSERT_TRUE(finished());
-    ASSERT_FALSE(desktop->messages.isEmpty());
+    ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
-    EXPECT_EQ(statuses, QStringList({"Failed", "Finish", "Finish"}));
+    EXPECT_EQ(desktop->messages[0].text, "no profile");
+    EXPECT_EQ(statuses, QStringList({"Failed", "Failed", "Finish"}));
 }
 
 TEST_F(Batch, StartIsRefusedOrResumesByState)

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,16 +35,7 @@ QString containerOf(const QString& path)
 
 // A clip long enough for a job to take some seconds, small so that making it
 // is quick.
-QString longClip()
-{
-    static QTemporaryDir folder;
-    static const QString path = folder.path() + "/long.mp4";
-    if (!QFile::exists(path)) {
-        EXPECT_TRUE(makeClip(path, 300, true, true, {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
-                                                     "-c:a", "aac"}, "160x120"));
-    }
-    return path;
-}
+QString longClip() { return testClip(Clip::SmallH264AacMp4, 300); }
 
 struct BatchWindow : ::testing::Test {
     TestSession session;
@@ -177,6 +167,7 @@ TEST_F(BatchWindow, AFailingJobShowsFailedWithItsReasonAndTheBatchGoesOn)
     EXPECT_FALSE(QFile::exists(output() + "gone.asf"));
     EXPECT_TRUE(main().skinObjects().hint->text().contains("gone.mp4"))
         << "the hint line says which file failed when the batch ends";
+    EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
 }
 
 TEST_F(BatchWindow, QuittingDuringTheBatchStopsItOnYes)

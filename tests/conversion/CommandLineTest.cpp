@@ -126,6 +126,15 @@ TEST(EncoderCommandLine, ArgumentPieces)
         {"a small .3gp frame keeps its planned video part",
          [](JobSetup& j) { j.select(8).size("128x96").video(LowerQuality).audio(HigherQuality); }, " -s 128x96",
          " -aspect 1.3333", " -r 25 -b 145000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+        // ".3gp" subtracts the full audio quality rate from a plan that holds
+        // only the AMR rate: here 308 + 12 - 320 leaves nothing, and the
+        // planned video part stands in; one kbit/s more is a rate of its own.
+        {"a .3gp plan that leaves a video rate of exactly 0",
+         [](JobSetup& j) { j.select(8).sizes({"96x74", "x"}, "96x74").video(HighQuality).audio(HigherQuality); },
+         " -s 96x74", " -aspect 1.2973", " -r 25 -b 308000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+        {"a .3gp plan that leaves a video rate of 1",
+         [](JobSetup& j) { j.select(8).sizes({"96x145", "x"}, "96x145").video(LowQuality).audio(HigherQuality); },
+         " -s 96x145", " -aspect 0.6621", " -r 25 -b 1000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
         {".3g2 is no AMR format", [](JobSetup& j) { j.select(69).size("176x144").video(Normal).audio(Normal); },
          " -s 176x144", " -aspect 1.2222", " -r 25 -b 128000", " -ab 128000", " -ar 44100 ", " -ac 2"},
         {"DVD, NTSC", [](JobSetup& j) { j.select(114).size(Ntsc).channel(Mono); }, "", "", "", "", "", " -ac 1"},
@@ -153,6 +162,76 @@ TEST(EncoderCommandLine, ArgumentPieces)
     EXPECT_EQ(profileArguments(svcd.settings()), " -target pal-svcd ");
     EXPECT_EQ(startArgument(3661), " -ss 01:01:01");
     EXPECT_EQ(lengthArgument("00:00:30"), " -t 00:00:30");
+}
+
+// Each slot range of the rules, tried at its edges: one profile's data and
+// selections under the slot numbers on both sides of every edge. Some of these
+// numbers belong to no profile (26, 101, 117, 124); the ranges are over
+// numbers all the same.
+TEST(EncoderCommandLine, SlotRangeEdges)
+{
+    struct Edge {
+        int slot;
+        QString result;
+    };
+    struct Rule {
+        const char* name;
+        std::function<void(JobSetup&)> data;
+        std::function<QString(const JobSettings&)> result;
+        std::vector<Edge> edges;
+    };
+    const Toriginalinfo info = exampleFacts();
+    const auto planned = [&info](const JobSettings& s) { return QString::number(PlannedOutputBitrate(s, info)); };
+    const auto avi320 = [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal); };
+    const auto mp3Last = [](JobSetup& j) { j.select(17).audio(LowerQuality); };
+    const Rule rules[] = {
+        // 240 lines x 3.33 + 128 in general slots, the profile's 1024 + 128 in
+        // device slots, the pairs' own height factors, the disc targets' fixed
+        // rates.
+        {"planned output bitrate", avi320, planned,
+         {{1, "927"},    {15, "927"},   {16, "1152"},  {100, "1152"}, {101, "927"},  {111, "927"},
+          {112, "1393"}, {113, "1948"}, {114, "3222"}, {115, "927"},  {117, "927"},  {118, "490"},
+          {119, "927"},  {120, "1628"}, {121, "490"},  {122, "927"},  {123, "1628"}, {124, "927"},
+          {131, "927"}}},
+        // The last audio item plans the source's 96 below 27 and above 101.
+        {"audio part of the planned output bitrate", mp3Last, planned,
+         {{1, "96"}, {26, "96"}, {27, "32"}, {101, "32"}, {102, "96"}, {131, "96"}}},
+        {"audio piece", mp3Last,
+         [&info](const JobSettings& s) { return audioBitrateArgument(s, info); },
+         {{1, " -ab 96000"}, {26, " -ab 96000"}, {27, " -ab 32000"}, {101, " -ab 32000"}, {102, " -ab 32000"}}},
+        {"video piece", avi320,
+         [&info](const JobSettings& s) { return videoBitrateArgument(s, info); },
+         {{1, " -r 25 -b 799000"},
+          {14, " -r 25 -b 799000"},
+          {15, " -r 25 -b 1024000"},
+          {101, " -r 25 -b 1024000"},
+          {102, " -r 25 -b 799000"},
+          {131, " -r 25 -b 799000"}}},
+        // An .mp4 list, whose last entry is a frame size.
+        {"size piece", [](JobSetup& j) { j.select(4).size("1280x720"); },
+         [&info](const JobSettings& s) { return sizeArgument(s, info); },
+         {{1, " -s 640x480"}, {14, " -s 640x480"}, {15, " -s 1280x720"}, {131, " -s 1280x720"}}},
+        {"the disc targets' missing pieces", avi320,
+         [&info](const JobSettings& s) {
+             const QString size = sizeArgument(s, info);
+             const QString audio = audioBitrateArgument(s, info);
+             return QStringList({size, aspectArgument(s, size), videoBitrateArgument(s, info), audio,
+                                 sampleRateArgument(s, audio), channelsArgument(s)})
+                 .join('|');
+         },
+         {{111, " -s 320x240| -aspect 1.3333| -r 25 -b 799000| -ab 128000| -ar 44100 | -ac 2"},
+          {112, "||||| -ac 2"},
+          {114, "||||| -ac 2"},
+          {115, " -s 320x240| -aspect 1.3333| -r 25 -b 799000| -ab 128000| -ar 44100 | -ac 2"}}},
+    };
+    for (const Rule& rule : rules) {
+        JobSetup job;
+        rule.data(job);
+        for (const Edge& edge : rule.edges) {
+            job.slot = edge.slot;
+            EXPECT_EQ(rule.result(job.settings()), edge.result) << rule.name << ", slot " << edge.slot;
+        }
+    }
 }
 
 TEST(EncoderCommandLine, SampleRateFollowsTheAudioRate)
@@ -234,6 +313,15 @@ TEST(PlannedOutputBitrate, SizeTextsAndFacts)
         EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), c.expected) << c.items[0].toStdString();
     }
 
+    // Halves round up, whether the height comes from the size entry or from
+    // the source: 10 lines at 6.25 kbit/s plan 62.5, that is 63.
+    job.select(104).sizes({"16x10", "x"}, "16x10").video(HigherQuality).audio(Normal);
+    EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), 63 + 128);
+    Toriginalinfo tiny = exampleFacts();
+    tiny.FrameSize = "16x10";
+    job.select(104).size(OriginalSize).video(HigherQuality).audio(Normal);
+    EXPECT_EQ(PlannedOutputBitrate(job.settings(), tiny), 63 + 128);
+
     // Facts read as numbers that are none are errors, before anything runs.
     Toriginalinfo info = exampleFacts();
     info.FrameSize = "640x480i";
@@ -264,6 +352,7 @@ TEST(JobPreparation, LengthAndOutputNames)
     const std::pair<const char*, const char*> steps[] = {
         {"clip", "clip.mp4"}, {"clip", "clip_1.mp4"}, {"clip", "clip_2.mp4"},
         {"my.clip", "my.mp4"}, {"my.clip", "my.clip_1.mp4"}, {"my.clip", "my.clip_2.mp4"},
+        {"many.dots.in.name", "many.dots.in.mp4"}, {"many.dots.in.name", "many.dots.in.name_1.mp4"},
     };
     for (const auto& [caption, name] : steps) {
         const QString path = prepare(caption).output_file;

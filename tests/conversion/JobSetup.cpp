@@ -24,6 +24,15 @@ JobSetup& JobSetup::video(const QString& item) { pick(lists.cb_videobitrate, ite
 JobSetup& JobSetup::audio(const QString& item) { pick(lists.cb_audiobitrate, item); return *this; }
 JobSetup& JobSetup::channel(const QString& item) { pick(lists.cb_channel, item); return *this; }
 
+JobSetup& JobSetup::sizes(const QStringList& items, const QString& picked)
+{
+    lists.cb_size.clear();
+    for (const QString& item : items)
+        lists.cb_size.append(item);
+    lists.cb_size.setEnabled(true);
+    return size(picked);
+}
+
 Toriginalinfo exampleFacts(const QString& sourcePath)
 {
     Toriginalinfo info;

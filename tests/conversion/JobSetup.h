@@ -17,6 +17,8 @@ struct JobSetup {
     // Applies the slot's block over whatever the lists hold.
     JobSetup& select(int newSlot);
     JobSetup& size(const QString& item);
+    // A size list of the test's own, enabled, with one of its items picked.
+    JobSetup& sizes(const QStringList& items, const QString& picked);
     JobSetup& video(const QString& item);
     JobSetup& audio(const QString& item);
     JobSetup& channel(const QString& item);

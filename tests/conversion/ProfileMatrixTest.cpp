@@ -13,8 +13,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestClips.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -29,17 +28,14 @@ namespace {
 
 const QString ProgramDir = QStringLiteral(VC_PROGRAM_DIR);
 
-// One 3-second clip (640x480, 25 fps, stereo) for every test process of the
-// matrix, made once in the build tree.
+// The shared 3-second clip (640x480, 25 fps, stereo), seen through a name with
+// a blank, which every command line of the matrix must quote.
 QString matrixClip()
 {
-    const QString path = QStringLiteral(VC_MATRIX_MEDIA_DIR) + "clip 640x480.mp4";
+    static QTemporaryDir folder;
+    const QString path = folder.filePath("clip 640x480.mp4");
     if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QStringLiteral(VC_MATRIX_MEDIA_DIR));
-        const QString part = path + '.' + QString::number(QCoreApplication::applicationPid()) + ".mp4";
-        EXPECT_TRUE(makeClip(part, 3, true, true, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"}));
-        QFile::rename(part, path);
-        QFile::remove(part);
+        EXPECT_TRUE(QFile::link(testClip(Clip::H264AacMp4, 3), path));
     }
     return path;
 }

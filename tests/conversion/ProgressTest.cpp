@@ -22,6 +22,8 @@ TEST(TimeReading, WholeSecondsBeforeTheBitrate)
         {"time=00:01:23.40 bitrate=1", 0},
         {"time=abc.5 bitrate=1", 0},
         {"bitrate=1 time=5.00", 0},
+        {"bitrate=1 time=5", 0},
+        {"time=12 bitrate=1.5", 12},
         {"time=5.00", 0},
         {"size=10kB bitrate=1", 0},
         {"time=4.00 bitrate=1\rtime=9.00 bitrate=2", 4},

@@ -46,6 +46,17 @@ TEST(ClassicDescription, UnknownValues)
     EXPECT_EQ(classicDescription("a.ts", facts), "Input #0, mpegts, from 'a.ts':\r\n"
                                                  "  Duration: N/A, bitrate: N/A\r\n"
                                                  "    Stream #0.0: Audio: mp2, 44100 Hz, mono, s16p\r\n");
+
+    // A rate of zero is no rate: the probe would read it as the file's own.
+    facts.format = {{"format_name", "avi"}, {"duration", "1.000000"}, {"start_time", "0.000000"}, {"bit_rate", "0"}};
+    facts.streams = {{{"codec_type", "video"}, {"codec_name", "rawvideo"}, {"pix_fmt", "bgr24"}, {"width", "2"},
+                      {"height", "2"}, {"bit_rate", "0"}},
+                     {{"codec_type", "audio"}, {"codec_name", "pcm_s16le"}, {"sample_rate", "8000"},
+                      {"channels", "1"}, {"sample_fmt", "s16"}, {"bit_rate", "0"}}};
+    EXPECT_EQ(classicDescription("z.avi", facts), "Input #0, avi, from 'z.avi':\r\n"
+                                                  "  Duration: 00:00:01.00, start: 0.000000, bitrate: N/A\r\n"
+                                                  "    Stream #0.0: Video: rawvideo, bgr24, 2x2\r\n"
+                                                  "    Stream #0.1: Audio: pcm_s16le, 8000 Hz, mono, s16\r\n");
 }
 
 TEST(ProgressRewriter, ProgressLinesTakeTheClassicForm)
@@ -97,6 +108,18 @@ TEST(ProgressRewriter, PiecesSplitAnywhereGiveTheSameText)
         out += rewriter.finish();
         ASSERT_EQ(out, expected) << "split at " << cut;
     }
+}
+
+TEST(ProgressRewriter, ALineLongerThanAnyMessageIsPassedOnUnfinished)
+{
+    ProgressRewriter rewriter;
+    const std::string held(64 * 1024, 'a');
+    EXPECT_TRUE(rewriter.feed(held).empty()) << "64 KiB may still be a line";
+    const std::string passedOn = rewriter.feed("b");
+    EXPECT_EQ(passedOn.size(), held.size() + 1);
+    EXPECT_TRUE(passedOn == held + "b");
+    EXPECT_EQ(rewriter.feed("c\r\n"), "c\r\n");
+    EXPECT_EQ(rewriter.finish(), "");
 }
 
 // A job whose file is not the one ffmpeg writes tells its own size and

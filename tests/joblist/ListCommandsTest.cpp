@@ -48,22 +48,29 @@ TEST_F(ListCommands, RemovingShiftsTheFactsAndSelectsTheRowAfter)
 {
     clickRow(4);
     ASSERT_EQ(list().PreviewItem, 4);
-    select({1, 3});
+    select({1});
     main().removeSelected();
-    EXPECT_EQ(captions(), QStringList({"a", "c", "e"}));
-    EXPECT_EQ(durations(), QList<int>({1, 3, 5}));
-    EXPECT_TRUE(sourcePaths()[2].endsWith("/e.avi"));
-    EXPECT_EQ(list().selectedRow(), 2) << "the place of the last removed row";
-    EXPECT_EQ(list().PreviewItem, 2) << "the previewed file keeps its place";
+    EXPECT_EQ(captions(), QStringList({"a", "c", "d", "e"}));
+    EXPECT_EQ(durations(), QList<int>({1, 3, 4, 5}));
+    EXPECT_EQ(list().selectedRow(), 1) << "the row that took the removed one's place";
+    EXPECT_EQ(list().PreviewItem, 3) << "the previewed file keeps its place";
     EXPECT_EQ(list().FileInfos.size(), 5u) << "the facts past the last row are only stale";
 
-    select({2});
+    select({0, 2});
     main().removeSelected();
-    EXPECT_EQ(captions(), QStringList({"a", "c"}));
-    EXPECT_EQ(list().selectedRow(), 1) << "the new last row";
+    EXPECT_EQ(captions(), QStringList({"c", "e"}));
+    EXPECT_EQ(durations(), QList<int>({3, 5}));
+    EXPECT_TRUE(sourcePaths()[1].endsWith("/e.avi"));
+    EXPECT_EQ(list().selectedRow(), 1) << "the place of the last removed row";
+    EXPECT_EQ(list().PreviewItem, 1);
+
+    select({1});
+    main().removeSelected();
+    EXPECT_EQ(captions(), QStringList({"c"}));
+    EXPECT_EQ(list().selectedRow(), 0) << "the new last row";
     EXPECT_EQ(list().PreviewItem, -1) << "the previewed file is gone";
 
-    select({0, 1});
+    select({0});
     main().removeSelected();
     EXPECT_EQ(lv().topLevelItemCount(), 0);
     EXPECT_EQ(list().selectedRow(), -1);
@@ -197,11 +204,15 @@ TEST_F(ListCommands, AClickShowsTheFilesLengthAndMakesItThePreviewed)
     EXPECT_EQ(main().skinObjects().alltime->text(), "00:00:03");
     EXPECT_EQ(list().PreviewItem, 2);
 
-    main().state().Playing = true;
-    clickRow(3);
-    EXPECT_EQ(list().PreviewItem, 2) << "ignored while the preview plays";
-    EXPECT_EQ(main().skinObjects().alltime->text(), "00:00:03");
-    main().state().Playing = false;
+    const std::pair<bool AppState::*, const char*> busy[] = {{&AppState::Playing, "while the preview plays"},
+                                                             {&AppState::Converting, "during a batch"}};
+    for (const auto& [flag, when] : busy) {
+        main().state().*flag = true;
+        clickRow(3);
+        EXPECT_EQ(list().PreviewItem, 2) << "ignored " << when;
+        EXPECT_EQ(main().skinObjects().alltime->text(), "00:00:03") << when;
+        main().state().*flag = false;
+    }
 
     // The commands follow the selection, however it changes.
     lv().clearSelection();

@@ -1,5 +1,6 @@
 #include "platform/AppError.h"
 #include "platform/IniFile.h"
+#include "support/CaseNames.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::Values(
     ReadCase{"missing section", "[a]\nk=1\n", "b", "k", "<default>"},
     ReadCase{"binary garbage", QByteArray("\x00\xff\xfe[\x01=\x02\n\x80", 10), "s", "k", "<default>"},
     ReadCase{"value keeps later equals signs", "[s]\nk=a=b\n", "s", "k", "a=b"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST(IniFile, MissingFileReadsAsDefaultsAndIsNotCreated)
 {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::Values(
     WriteCase{"CR LF file stays CR LF", "[a]\r\nk=1\r\n", "a", "k", "2", "[a]\r\nk=2\r\n"},
     WriteCase{"garbage lines are kept byte for byte", QByteArray("\xff\xfe junk\n[a]\nk=1\n"), "a", "k", "3",
               QByteArray("\xff\xfe junk\n[a]\nk=3\n")}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST(IniFile, WriteFailureNamesTheFileAndLeavesNothingBehind)
 {

@@ -67,6 +67,12 @@ TEST(ProbeParser, EdgeCases)
         {"the first x after Video: wins, even in a codec tag",
          "  Stream #0.0: Video: mpeg4 (0x34504d46), yuv420p, 640x480, 25.00 tb(r)\r\n",
          {"", "", "", "", "(0x34504", "mpeg4 (0x34504d46)", " 25.00 tb(r)", "", "", ""}},
+        // Ten characters back at most, and ten digits forwards at most.
+        {"eleven characters before the x without a blank",
+         "  Stream #0.0: Video: h264,01234567890x480, 25.00 tb(r)\r\n",
+         {"", "", "", "", "1234567890x480", "h264", " 25.00 tb(r)", "", "", ""}},
+        {"eleven digits after the x", "  Stream #0.0: Video: h264, 4x12345678901, 25.00 tb(r)\r\n",
+         {"", "", "", "", "4x1234567890", "h264", " 25.00 tb(r)", "", "", ""}},
         {"a video line of five fields with its bitrate",
          "  Stream #0.0: Video: h264, yuv420p, 1280x720, 2000 kb/s, 29.97 tb(r)\r\n",
          {"", "", "2000", "", "1280x720", "h264", " 29.97 tb(r)", "", "", ""}},

@@ -187,7 +187,9 @@ TEST(ProbeRunner, ManyProbesLeaveNoDescriptorOrThreadBehind)
     const int fdsBefore = entries("/proc/self/fd");
     const int threadsBefore = entries("/proc/self/task");
 
-    for (int i = 0; i < 200; ++i) {
+    // Every probe opens pipes and starts threads of its own: twenty probes
+    // that each left one behind would show as twenty.
+    for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(runner.probeFile(clip));
         ASSERT_EQ(fields(runner.results()), expected) << "probe " << i;
     }

@@ -1,4 +1,5 @@
 #include "shell/CommandEnabling.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(States, Enabling, ::testing::Values(
     Case{"D paused", {3, true, true, false, true}, paused()},
     Case{"E converting", {3, false, false, true}, on(false, false, false, true, false, false, false)},
     Case{"E wins over D", {3, true, true, true}, on(false, false, false, true, false, false, false)}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace

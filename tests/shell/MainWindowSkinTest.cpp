@@ -1,11 +1,15 @@
 #include "joblist/DirDialog.h"
+#include "joblist/JobList.h"
 #include "preview/CutterDialog.h"
+#include "profiles/ProfileChooser.h"
 #include "shell/AboutDialog.h"
 #include "shell/AppWindows.h"
 #include "shell/BackgroundMode.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDesktop.h"
+#include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -15,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,79 @@ struct SkinnedMain : ::testing::Test {
     }
 
     void click(const QString& name) { main().Skin1Click(object(name)); }
+
+    QTreeWidget& lv() { return *main().lv; }
+
+    // Rows of real clips, added through the add-files dialog, checked, with
+    // the first one selected.
+    void addRows(int count)
+    {
+        QStringList files;
+        for (int n = 1; n <= count; ++n) {
+            files << session.path(QString("clip%1.avi").arg(n));
+            QFile::copy(testClip(Clip::Mpeg4Mp3Avi), files.last());
+        }
+        desktop->fileChoices.push_back(files);
+        main().addFiles();
+        ASSERT_EQ(lv().topLevelItemCount(), count);
+        forgetWhatTheDesktopDid();
+    }
+
+    void forgetWhatTheDesktopDid()
+    {
+        desktop->messages.clear();
+        desktop->popups.clear();
+        desktop->fileRequests.clear();
+        desktop->execTitles.clear();
+        desktop->openedFolders.clear();
+        desktop->openedUrls.clear();
+    }
+
+    QStringList statuses()
+    {
+        QStringList texts;
+        for (int row = 0; row < lv().topLevelItemCount(); ++row)
+            texts << lv().topLevelItem(row)->text(4);
+        return texts;
+    }
+
+    // What a click on the object did, as the user would see it: the dialogs,
+    // menus, boxes, folders and pages that opened, and what became of the
+    // list, the batch and the profile chooser.
+    QStringList effectsOfClicking(const QString& name)
+    {
+        forgetWhatTheDesktopDid();
+        const int rows = lv().topLevelItemCount();
+        const QStringList statusesBefore = statuses();
+        const bool converting = main().state().Converting;
+        if (name.isEmpty())
+            main().Skin1Click(nullptr);
+        else
+            click(name);
+        QStringList effects;
+        for (const Desktop::OpenFilesRequest& request : desktop->fileRequests)
+            effects << "files dialog " + request.caption;
+        for (const QString& title : desktop->execTitles)
+            effects << "dialog " + title;
+        for (const ScriptedDesktop::Popup& popup : desktop->popups)
+            effects << "menu " + popup.menu->objectName();
+        for (const ScriptedDesktop::Message& message : desktop->messages)
+            effects << "box " + message.text;
+        for (const QString& folder : desktop->openedFolders)
+            effects << "folder " + folder;
+        for (const QString& url : desktop->openedUrls)
+            effects << "page " + url;
+        if (lv().topLevelItemCount() != rows)
+            effects << QString("rows %1 to %2").arg(rows).arg(lv().topLevelItemCount());
+        else if (statuses() != statusesBefore)
+            effects << "statuses " + statuses().join(' ');
+        if (main().state().Converting != converting)
+            effects << (converting ? "batch stopped" : "batch started");
+        if (main().chooser->isOpen())
+            effects << "profile chooser";
+        main().chooser->CloseProfileChooser();
+        return effects;
+    }
 };
 
 TEST_F(SkinnedMain, EveryObjectTheProgramNamesIsInTheShippedSkin)
@@ -192,34 +270,116 @@ TEST_F(SkinnedMain, TheCutterObjectRefusesWhileBusy)
     EXPECT_EQ(desktop->messages.size(), 2);
 }
 
+// Each object of the main window leads to its own command, and only to it.
+// The window holds three unchecked rows, one of them selected, so that every
+// command shows itself without starting anything.
+TEST_F(SkinnedMain, EveryObjectReachesItsOwnCommand)
+{
+    start();
+    addRows(3);
+    main().menus.UnselectAll1->trigger();
+    struct Case {
+        const char* object;
+        QStringList effects;
+        std::function<void(Tfm_main&)> before = {};
+    };
+    const QString outputFolder = session.home() + "My Video/";
+    const Case cases[] = {
+        {"profiles", {"profile chooser"}},
+        {"openfiles", {"files dialog Open"}},
+        {"openfolder", {"dialog File Directory"}},
+        {"converter", {"box Please select one file."}},
+        {"clear", {"box " + QString::fromUtf8(languageLine(29))}},
+        {"stopconverter", {"statuses Stop Status Status", "batch stopped"},
+         [](Tfm_main& m) {
+             m.state().Converting = true;
+             m.jobList().CurrentIndex = 0;
+         }},
+        {"browse", {"dialog " + QString::fromUtf8(languageLine(37))}},
+        {"open", {"folder " + outputFolder}},
+        {"help", {"menu zm_pop_help"}},
+        {"file", {"menu zm_popup_file"}},
+        {"dvdfile", {"menu pop_dvd"}},
+        {"register", {"menu zm_pop_tools"}},
+        {"settings", {"menu zm_pop_edit"}},
+        {"purchase", {"menu zm_pop_actions"}},
+        {"cutter", {}}, // refuses only while busy
+        // Objects that only carry hints, or nothing at all.
+        {"chapter", {}},
+        {"ifoopen", {}},
+        {"dvdopen", {}},
+        {"profilestext", {}},
+        {"hint", {}},
+        {"play_bar", {}},
+        {"convertpos", {}},
+        {"audio", {}},
+        {"video_size", {}},
+        {"", {}},
+        {"remove", {"rows 3 to 2"}},
+    };
+    for (const Case& c : cases) {
+        if (c.before)
+            c.before(main());
+        EXPECT_EQ(effectsOfClicking(c.object), c.effects) << c.object;
+        main().state().Converting = false;
+    }
+}
+
+// Every state of the enabling table, as the controls themselves show it.
 TEST_F(SkinnedMain, EnablingReachesTheControls)
 {
     start();
     Tfm_main& m = main();
-    EXPECT_TRUE(m.bt_dvdopen->isEnabled());
-    EXPECT_TRUE(m.menus.AddFiles2->isEnabled());
-    EXPECT_FALSE(m.bt_remove->isEnabled());
-    EXPECT_FALSE(m.bt_set->isEnabled());
-    EXPECT_FALSE(m.bt_start->isEnabled());
-    EXPECT_TRUE(m.bt_start->isVisible());
-    EXPECT_FALSE(m.menus.Pause1->isEnabled());
-    EXPECT_FALSE(object("play_bar")->isOn());
+    const MainMenus& u = m.menus;
+    using Control = std::pair<QString, std::function<bool()>>;
+    const auto action = [](QAction* a) { return Control(a->objectName(), [a] { return a->isEnabled(); }); };
+    const auto button = [](ImageButton* b) { return Control(b->objectName(), [b] { return b->isEnabled(); }); };
+    const auto bar = [this](const char* name) { return Control(name, [this, name] { return object(name)->isOn(); }); };
+    struct Row {
+        const char* onInStates; // of A, B, C, D and E
+        QList<Control> controls;
+    };
+    const Row table[] = {
+        {"ABC", {action(u.AddFiles2), action(u.AddFolder2), button(m.bt_dvdopen), button(m.bt_ifo)}},
+        {"C", {action(u.Properties1), action(u.Remove1), action(u.Rename1), button(m.bt_remove), button(m.bt_play),
+               button(m.bt_cut)}},
+        {"BC", {action(u.Clear2), action(u.SelectAll1), action(u.UnselectAll1), action(u.Convert2),
+                button(m.bt_clear), button(m.bt_chapte), button(m.bt_set)}},
+        {"E", {action(u.Pause1), action(u.Stop2), button(m.Bt_Convertstop)}},
+        {"D", {button(m.bt_back), button(m.bt_next), button(m.bt_playstop), button(m.bt_images), bar("play_bar"),
+               bar("cut_play_bar")}},
+        {"BC", {button(m.bt_start)}},
+        // Their commands check the state themselves.
+        {"ABCDE", {action(u.RunBackground1), action(u.Exit2), action(u.Settings1), action(u.Help1),
+                   action(u.About1), action(u.SelectAll2), action(u.UnselectALL1), action(u.MenuItem13),
+                   action(u.MenuItem14), action(u.MenuItem16)}},
+    };
+    auto expectState = [&](char state) {
+        for (const Row& row : table) {
+            const bool on = QByteArray(row.onInStates).contains(state);
+            for (const Control& control : row.controls)
+                EXPECT_EQ(control.second(), on) << control.first.toStdString() << " in state " << state;
+        }
+        EXPECT_EQ(m.bt_start->isVisible(), state != 'E') << "bt_start in state " << state;
+        EXPECT_TRUE(m.Bt_Convertstop->isVisible()) << "under bt_start, in state " << state;
+    };
 
+    expectState('A');
+    addRows(3);
+    lv().clearSelection();
+    expectState('B');
+    lv().topLevelItem(1)->setSelected(true);
+    expectState('C');
     m.state().Playing = true;
     m.updateCommandStates();
-    EXPECT_TRUE(m.bt_playstop->isEnabled());
-    EXPECT_TRUE(object("play_bar")->isOn());
-    EXPECT_TRUE(object("cut_play_bar")->isOn());
-    EXPECT_FALSE(m.bt_dvdopen->isEnabled());
-
+    expectState('D');
+    m.state().Playing = false;
     m.state().Converting = true;
     m.updateCommandStates();
-    EXPECT_FALSE(m.bt_start->isVisible());
-    EXPECT_TRUE(m.Bt_Convertstop->isVisible());
-    EXPECT_TRUE(m.Bt_Convertstop->isEnabled());
-    EXPECT_TRUE(m.menus.Pause1->isEnabled() && m.menus.Stop2->isEnabled());
-    EXPECT_FALSE(object("play_bar")->isOn());
-    EXPECT_TRUE(m.menus.RunBackground1->isEnabled());
+    expectState('E');
+    m.state().Playing = true;
+    m.updateCommandStates();
+    expectState('E');
 }
 
 TEST_F(SkinnedMain, HintsFollowThePointer)

@@ -1,12 +1,15 @@
 #include "platform/IniFile.h"
+#include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileChooser.h"
 #include "shell/AppWindows.h"
 #include "shell/MainWindow.h"
 #include "skin/PictureBox.h"
+#include "skin/Pictures.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -30,6 +33,24 @@ struct Chooser : ::testing::Test {
     }
 
     bool shown(const char* panel) { return chooser().page(panel)->isVisible(); }
+
+    // Whether the picture box shows the program folder's picture of that name,
+    // under "images/".
+    static bool showsPicture(PictureBox* box, const QString& name)
+    {
+        const QImage picture = loadPicture(QString(VC_PROGRAM_DIR) + "images/" + name, 1).toImage();
+        const QImage shown = box->grab(QRect(QPoint(0, 0), picture.size())).toImage();
+        return shown.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QString categoryPictureName(int category)
+    {
+        for (const ProfileCategory& layout : profileCategories()) {
+            if (layout.number == category)
+                return layout.pictureName;
+        }
+        return {};
+    }
 
     QStringList shownPages()
     {
@@ -82,7 +103,14 @@ TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
     chooser().categoryEntered(3);
     chooser().rowEntered(28);
     chooser().rowEntered(30);
+    EXPECT_TRUE(showsPicture(chooser().row(28), "sub/general/28.bmp")) << "the row the pointer left";
+    EXPECT_FALSE(showsPicture(chooser().row(28), "sub/move/28.bmp"));
+    EXPECT_TRUE(showsPicture(chooser().row(30), "sub/move/30.bmp"));
     chooser().categoryEntered(2);
+    EXPECT_TRUE(showsPicture(chooser().categoryPicture(3), "main/general/" + categoryPictureName(3)))
+        << "the category the pointer left";
+    EXPECT_FALSE(showsPicture(chooser().categoryPicture(3), "main/move/" + categoryPictureName(3)));
+    EXPECT_TRUE(showsPicture(chooser().categoryPicture(2), "main/move/" + categoryPictureName(2)));
     chooser().rowEntered(17);
     EXPECT_EQ(shownPages(), QStringList({"pl_audio1"}));
     QTest::mousePress(main().lv->viewport(), Qt::LeftButton);

@@ -1,12 +1,16 @@
 #include "support/TestClips.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 bool makeClip(const QString& path, int seconds, bool video, bool audio, const QStringList& outputOptions,
               const QString& frameSize)
@@ -26,30 +30,70 @@ bool makeClip(const QString& path, int seconds, bool video, bool audio, const QS
     return ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0 && QFile::exists(path);
 }
 
-QString testClip(Clip kind, int seconds)
-{
-    static QTemporaryDir folder;
-    static QHash<QString, QString> made;
+namespace {
 
-    struct Recipe {
-        const char* name;
-        bool video;
-        bool audio;
-        QStringList options;
-    };
-    static const QHash<Clip, Recipe> recipes = {
-        {Clip::H264AacMp4, {"h264_aac.mp4", true, true, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac"}}},
+struct Recipe {
+    QString name; // ends with the extension that picks the container
+    bool video;
+    bool audio;
+    QStringList options;
+    QString frameSize = QStringLiteral("640x480");
+};
+
+// x264's fastest preset: the clips stand for any H.264 file, and making them
+// at the default preset costs seconds per clip.
+const QHash<Clip, Recipe>& recipes()
+{
+    static const QHash<Clip, Recipe> all = {
+        {Clip::H264AacMp4,
+         {"h264_aac.mp4", true, true, {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}}},
         {Clip::Mpeg4Mp3Avi, {"mpeg4_mp3.avi", true, true, {"-c:v", "mpeg4", "-c:a", "libmp3lame"}}},
-        {Clip::Mkv, {"h264_vorbis.mkv", true, true, {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "libvorbis"}}},
+        {Clip::Mkv,
+         {"h264_vorbis.mkv", true, true,
+          {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "libvorbis"}}},
         {Clip::Wav, {"pcm.wav", false, true, {"-c:a", "pcm_s16le"}}},
         {Clip::Mp3, {"audio.mp3", false, true, {"-c:a", "libmp3lame", "-b:a", "128k"}}},
+        {Clip::SmallH264AacMp4,
+         {"small_h264_aac.mp4", true, true,
+          {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}, "160x120"}},
     };
-    const Recipe& recipe = recipes[kind];
-    const QString key = QString::number(seconds) + "s_" + recipe.name;
-    if (!made.contains(key)) {
-        const QString path = folder.path() + '/' + key;
-        EXPECT_TRUE(makeClip(path, seconds, recipe.video, recipe.audio, recipe.options)) << key.toStdString();
-        made.insert(key, path);
+    return all;
+}
+
+// The clip's file name in the shared folder: its length, its recipe's name and
+// a digest of everything that makes it, so that a changed recipe is made anew
+// instead of an old clip being found.
+QString cachedName(const Recipe& recipe, int seconds)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(QStringList({recipe.name, QString::number(recipe.video), QString::number(recipe.audio),
+                                recipe.options.join('\x1f'), recipe.frameSize})
+                       .join('\x1e')
+                       .toUtf8());
+    return QStringLiteral("%1s_%2_").arg(seconds).arg(QString::fromLatin1(digest.result().toHex().left(10)))
+           + recipe.name;
+}
+
+} // namespace
+
+QString testClip(Clip kind, int seconds)
+{
+    const Recipe& recipe = recipes()[kind];
+    const QString folder = QStringLiteral(VC_TEST_MEDIA_DIR);
+    const QString path = folder + cachedName(recipe, seconds);
+    if (QFileInfo::exists(path))
+        return path;
+
+    // Made under a name of this process's own and renamed in one step: a test
+    // process running beside this one finds either no clip or a whole one.
+    QDir().mkpath(folder);
+    const QString part = folder + QStringLiteral("part%1_").arg(::getpid()) + cachedName(recipe, seconds);
+    if (!makeClip(part, seconds, recipe.video, recipe.audio, recipe.options, recipe.frameSize)) {
+        ADD_FAILURE() << "ffmpeg could not make " << part.toStdString();
+        QFile::remove(part);
+    } else if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        ADD_FAILURE() << "could not keep the clip as " << path.toStdString();
+        QFile::remove(part);
     }
-    return made.value(key);
+    return path;
 }

@@ -11,10 +11,12 @@ enum class Clip {
     Mkv, // 640x480, 25 fps, H.264 + Vorbis stereo
     Wav, // PCM stereo 44.1 kHz
     Mp3, // MP3 stereo 44.1 kHz
+    SmallH264AacMp4, // 160x120, 25 fps, H.264 + AAC stereo: long jobs that are quick to make and convert
 };
 
-// Makes the clip (once per process, in a shared temporary folder) and returns
-// its path. Fails the calling test when ffmpeg cannot make it.
+// The clip's path. Each clip is made once per build tree and kept there for
+// every later test process; the path must not be written to. Fails the calling
+// test when ffmpeg cannot make it.
 QString testClip(Clip kind, int seconds = 3);
 
 // Makes a clip of video and/or audio at `path` from lavfi sources with the given
