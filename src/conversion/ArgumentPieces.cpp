@@ -19,23 +19,32 @@ QString thousandfold(int kbps) { return QString::number(qint64(kbps) * 1000); }
 
 bool amrAudio(const JobSettings& s) { return carriesAmrAudio(s.profile.OutputExtension()); }
 
+int videoLevel(const JobSettings& s) { return qualityLevel(s.lists.video, QStringLiteral("video quality")); }
+int audioLevel(const JobSettings& s) { return qualityLevel(s.lists.audio, QStringLiteral("audio quality")); }
+
 } // namespace
 
 QString sizeArgument(const JobSettings& s, const Toriginalinfo& info)
 {
-    const ChoiceList& size = s.lists.cb_size;
-    if (!size.enabled() || isDiscTarget(s.slot))
+    const ChoiceState& size = s.lists.size;
+    if (!size.enabled || isDiscTarget(s.slot()))
         return {};
-    if (size.index() < 0)
+    const Choice* choice = size.selected();
+    if (!choice)
         throw AppError(QStringLiteral("No video size is selected in the settings"));
-    if (size.text() == ListText::OriginalSize || (size.isLast(size.index()) && s.slot < 15))
+    switch (choice->role) {
+    case ChoiceRole::SourceSize:
         return QStringLiteral(" -s ") + info.FrameSize;
-    return QStringLiteral(" -s ") + size.text().section('(', 0, 0);
+    case ChoiceRole::FrameSize:
+        return QStringLiteral(" -s ") + choice->text.section('(', 0, 0);
+    default:
+        return {};
+    }
 }
 
 QString aspectArgument(const JobSettings& s, const QString& sizeArg)
 {
-    if (!s.lists.cb_size.enabled() || sizeArg.isEmpty() || isDiscTarget(s.slot))
+    if (!s.lists.size.enabled || sizeArg.isEmpty() || isDiscTarget(s.slot()))
         return {};
     const QString frame = sizeArg.mid(4);
     const qsizetype x = frame.indexOf('x');
@@ -49,16 +58,14 @@ QString aspectArgument(const JobSettings& s, const QString& sizeArg)
 
 QString videoBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
 {
-    if (isDiscTarget(s.slot))
+    if (isDiscTarget(s.slot()))
         return {};
-    const ChoiceList& video = s.lists.cb_videobitrate;
-    const bool original = video.text() == ListText::OriginalVideo;
-    if (isGeneralVideo(s.slot)) {
-        if (original || video.isLast(video.index()))
+    const bool source = s.lists.video.selects(ChoiceRole::SourceValue);
+    if (isGeneralVideo(s.slot())) {
+        if (source)
             return VideoRate + thousandfold(toInteger(info.VideoBitrate));
-        const ChoiceList& audio = s.lists.cb_audiobitrate;
-        const int audioRate = audio.text() == ListText::OriginalAudio ? toInteger(info.AudioBitrate)
-                                                                      : audioQualityRate(audio.index());
+        const int audioRate = s.lists.audio.selects(ChoiceRole::SourceValue) ? toInteger(info.AudioBitrate)
+                                                                             : audioQualityRate(audioLevel(s));
         const PlannedBitrate planned = planOutputBitrate(s, info);
         int rate = planned.total() - audioRate;
         // ".3gp" plans the narrow AMR rate but subtracts the full audio rate,
@@ -68,30 +75,28 @@ QString videoBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
             rate = planned.video;
         return VideoRate + thousandfold(rate);
     }
-    if (s.profile.makesNoVideo())
+    if (!s.profile.makesVideo)
         return {};
-    if (original)
+    if (source)
         return VideoRate + thousandfold(toInteger(info.VideoBitrate));
-    return VideoRate + s.profile.VideoBitrates[qualityIndex(QStringLiteral("video quality"), video.index())]
-           + QStringLiteral("000");
+    return VideoRate + QString::number(s.profile.VideoBitrates[size_t(videoLevel(s))]) + QStringLiteral("000");
 }
 
 QString audioBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
 {
-    if (isDiscTarget(s.slot))
+    if (isDiscTarget(s.slot()))
         return {};
-    const ChoiceList& audio = s.lists.cb_audiobitrate;
-    const bool original = audio.text() == ListText::OriginalAudio;
+    const bool source = s.lists.audio.selects(ChoiceRole::SourceValue);
     if (amrAudio(s)) // the AMR table has no source entry: the source item takes the best rate
-        return AudioRate + amrRateText(original ? 0 : audio.index());
-    if (original || (audio.isLast(audio.index()) && s.slot < 27))
+        return AudioRate + amrRateText(source ? 0 : audioLevel(s));
+    if (source)
         return AudioRate + thousandfold(toInteger(info.AudioBitrate));
-    return AudioRate + thousandfold(audioQualityRate(audio.index()));
+    return AudioRate + thousandfold(audioQualityRate(audioLevel(s)));
 }
 
 QString sampleRateArgument(const JobSettings& s, const QString& audioArg)
 {
-    if (audioArg.isEmpty() || isDiscTarget(s.slot))
+    if (audioArg.isEmpty() || isDiscTarget(s.slot()))
         return {};
     if (amrAudio(s))
         return QStringLiteral(" -ar 8000 ");
@@ -107,10 +112,10 @@ QString channelsArgument(const JobSettings& s)
 {
     if (amrAudio(s))
         return QStringLiteral(" -ac 1 ");
-    const int index = s.lists.cb_channel.index();
-    if (index < 0)
+    const Choice* channels = s.lists.channel.selected();
+    if (!channels)
         throw AppError(QStringLiteral("No channel is selected in the settings"));
-    return QStringLiteral(" -ac ") + QString::number(index + 1);
+    return QStringLiteral(" -ac ") + QString::number(channels->level);
 }
 
 QString startArgument(int cutBegin) { return QStringLiteral(" -ss ") + SecondsToTime(cutBegin); }
@@ -119,8 +124,10 @@ QString lengthArgument(const QString& duration) { return QStringLiteral(" -t ") 
 
 QString profileArguments(const JobSettings& s)
 {
-    if (!isDiscTarget(s.slot))
+    if (!isDiscTarget(s.slot()))
         return s.profile.ProfileOptions;
     static const char* const Targets[] = {"-vcd ", "-svcd ", "-dvd "};
-    return QStringLiteral(" -target ") + s.lists.cb_size.text().toLower() + QLatin1String(Targets[s.slot - 112]);
+    const Choice* standard = s.lists.size.selected();
+    return QStringLiteral(" -target ") + (standard ? standard->text.toLower() : QString())
+           + QLatin1String(Targets[s.slot() - 112]);
 }

@@ -1,6 +1,7 @@
 #include "conversion/AudioRates.h"
 
 #include "platform/AppError.h"
+#include "profiles/ChoiceList.h"
 
 #include <array>
 
@@ -10,16 +11,18 @@ constexpr std::array<const char*, 5> AmrRates{"12200", "10200", "7400", "5900", 
 constexpr std::array<int, 5> AmrRatesRounded{12, 10, 7, 6, 5};
 } // namespace
 
-int qualityIndex(const QString& what, int index)
+int qualityLevel(const ChoiceState& list, const QString& what)
 {
-    if (index < 0 || index >= int(AudioQualityRates.size()))
+    const Choice* choice = list.selected();
+    if (!choice || choice->role != ChoiceRole::Quality || choice->level < 0
+        || choice->level >= int(AudioQualityRates.size()))
         throw AppError(QStringLiteral("No %1 is selected in the settings").arg(what));
-    return index;
+    return choice->level;
 }
 
-int audioQualityRate(int index) { return AudioQualityRates[qualityIndex(QStringLiteral("audio quality"), index)]; }
-QString amrRateText(int index) { return QLatin1String(AmrRates[qualityIndex(QStringLiteral("audio quality"), index)]); }
-int amrRateRounded(int index) { return AmrRatesRounded[qualityIndex(QStringLiteral("audio quality"), index)]; }
+int audioQualityRate(int level) { return AudioQualityRates[size_t(level)]; }
+QString amrRateText(int level) { return QLatin1String(AmrRates[size_t(level)]); }
+int amrRateRounded(int level) { return AmrRatesRounded[size_t(level)]; }
 
 bool carriesAmrAudio(const QString& extension)
 {

@@ -1,12 +1,13 @@
 #pragma once
 
-struct EncodingLists;
-struct SelectedProfile;
+#include "profiles/EncodingLists.h"
+#include "profiles/SelectedProfile.h"
 
-// What the command-line rules read of the selected profile: its slot, its data
-// and the four lists of the Settings dialog, as they stand when a job starts.
+// What the command-line rules read of the selected profile: the profile and
+// the four settings lists, copied when a job starts.
 struct JobSettings {
-    int slot;
-    const SelectedProfile& profile;
-    const EncodingLists& lists;
+    SelectedProfile profile;
+    EncodingState lists;
+
+    int slot() const { return profile.slot; }
 };

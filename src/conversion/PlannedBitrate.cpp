@@ -49,29 +49,27 @@ bool plainInteger(const QString& text)
 
 int videoPart(const JobSettings& s, const Toriginalinfo& info)
 {
-    const ChoiceList& video = s.lists.cb_videobitrate;
-    const ChoiceList& size = s.lists.cb_size;
+    const ChoiceState& video = s.lists.video;
+    const ChoiceState& size = s.lists.size;
     // A profile that makes no video counts none; AAC (15) lies in the range
     // of the general formats but has no picture.
-    if (s.profile.makesNoVideo())
+    if (!s.profile.makesVideo)
         return 0;
-    const bool device = s.slot >= 16 && s.slot <= 100; // this rule's own range
-    if (device) {
-        if (video.text() == ListText::OriginalVideo)
-            return toInteger(info.VideoBitrate);
-        return toInteger(s.profile.VideoBitrates[qualityIndex(QStringLiteral("video quality"), video.index())]);
-    }
-    if (video.text() == ListText::OriginalVideo || video.isLast(video.index()))
+    if (video.selects(ChoiceRole::SourceValue))
         return toInteger(info.VideoBitrate);
+    const int level = qualityLevel(video, QStringLiteral("video quality"));
+    const bool device = s.slot() >= 16 && s.slot() <= 100; // this rule's own range
+    if (device)
+        return s.profile.VideoBitrates[size_t(level)];
 
-    const double factor = heightFactors(s.slot)[qualityIndex(QStringLiteral("video quality"), video.index())];
-    if (size.text() == ListText::OriginalSize || size.isLast(size.index())) {
+    const double factor = heightFactors(s.slot())[size_t(level)];
+    if (size.selects(ChoiceRole::SourceSize)) {
         const QString height = info.FrameSize.mid(info.FrameSize.indexOf('x') + 1);
         return int(std::lround(toInteger(height) * factor));
     }
     // A size entry whose height is no plain number (or that has no "x" at
     // all) plans no video part.
-    const QString entry = size.text();
+    const QString entry = size.selected() ? size.selected()->text : QString();
     const qsizetype x = entry.indexOf('x');
     if (x < 0)
         return 0;
@@ -81,19 +79,14 @@ int videoPart(const JobSettings& s, const Toriginalinfo& info)
 
 int audioPart(const JobSettings& s, const Toriginalinfo& info)
 {
-    const ChoiceList& audio = s.lists.cb_audiobitrate;
+    const ChoiceState& audio = s.lists.audio;
     const QString extension = s.profile.OutputExtension();
-    const bool original = audio.text() == ListText::OriginalAudio;
-    int rate = 0;
-    if (original)
-        rate = toInteger(info.AudioBitrate);
-    else if (extension != QLatin1String(".mp4") && audio.isLast(audio.index()) && (s.slot < 27 || s.slot > 101))
-        rate = toInteger(info.AudioBitrate);
-    else
-        rate = audioQualityRate(audio.index());
+    const bool source = audio.selects(ChoiceRole::SourceValue);
+    const int level = source ? 0 : qualityLevel(audio, QStringLiteral("audio quality"));
+    int rate = source ? toInteger(info.AudioBitrate) : audioQualityRate(level);
     // The AMR table has no source entry; the source item plans its best rate.
     if (carriesAmrAudio(extension))
-        rate = amrRateRounded(original ? 0 : audio.index());
+        rate = amrRateRounded(level);
     if (extension == QLatin1String(".wav"))
         rate = 1500;
     return rate;
@@ -103,8 +96,8 @@ int audioPart(const JobSettings& s, const Toriginalinfo& info)
 
 PlannedBitrate planOutputBitrate(const JobSettings& settings, const Toriginalinfo& info)
 {
-    if (isDiscTarget(settings.slot))
-        return {fixedDiscBitrate(settings.slot), 0};
+    if (isDiscTarget(settings.slot()))
+        return {fixedDiscBitrate(settings.slot()), 0};
     return {videoPart(settings, info), audioPart(settings, info)};
 }
 

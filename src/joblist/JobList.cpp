@@ -10,6 +10,7 @@
 #include "joblist/ProgressText.h"
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
+#include "profiles/ProfileSelection.h"
 #include "probe/TimeText.h"
 #include "shell/AppState.h"
 #include "shell/Language.h"
@@ -59,13 +60,12 @@ private:
     JobList& m_list;
 };
 
-JobList::JobList(QTreeWidget& lv, AppState& state, const Messages& messages, const SelectedProfile& profile,
-                 const EncodingLists& lists, Hooks hooks)
+JobList::JobList(QTreeWidget& lv, AppState& state, const Messages& messages, const ProfileSelection& profiles,
+                 Hooks hooks)
     : m_lv(lv),
       m_state(state),
       m_messages(messages),
-      m_profile(profile),
-      m_lists(lists),
+      m_profiles(profiles),
       m_hooks(std::move(hooks)),
       m_probe(state.EncoderPath, state.ProgramDir)
 {
@@ -96,7 +96,7 @@ int JobList::selectedRow() const
 
 JobSettings JobList::jobSettings() const
 {
-    return {m_state.CurrentProfile, m_profile, m_lists};
+    return {m_profiles.profile(), m_profiles.lists().state()};
 }
 
 // A file whose planned bitrate cannot be reckoned (no profile selected yet, a

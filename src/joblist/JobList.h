@@ -9,9 +9,8 @@
 #include <vector>
 
 struct AppState;
-struct EncodingLists;
 struct JobSettings;
-struct SelectedProfile;
+class ProfileSelection;
 class Messages;
 class QLineEdit;
 class QTreeWidget;
@@ -41,8 +40,8 @@ public:
         std::function<void(const QString& duration)> showSelectedDuration;
     };
 
-    JobList(QTreeWidget& lv, AppState& state, const Messages& messages, const SelectedProfile& profile,
-            const EncodingLists& lists, Hooks hooks);
+    JobList(QTreeWidget& lv, AppState& state, const Messages& messages, const ProfileSelection& profiles,
+            Hooks hooks);
     ~JobList() override;
     Q_DISABLE_COPY_MOVE(JobList)
 
@@ -108,8 +107,7 @@ private:
     QTreeWidget& m_lv;
     AppState& m_state;
     const Messages& m_messages;
-    const SelectedProfile& m_profile;
-    const EncodingLists& m_lists;
+    const ProfileSelection& m_profiles;
     Hooks m_hooks;
     ProbeRunner m_probe;
     bool m_adding = false;

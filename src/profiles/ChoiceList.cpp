@@ -1,54 +1,41 @@
 #include "profiles/ChoiceList.h"
 
-ChoiceList::ChoiceList(QStringList items, int index, QObject* parent)
-    : QObject(parent), m_items(std::move(items))
+int ChoiceState::indexOf(ChoiceRole role, int level) const
 {
-    m_index = index >= 0 && index < count() ? index : -1;
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices[i].role == role && choices[i].level == level)
+            return i;
+    }
+    return -1;
 }
 
-QString ChoiceList::text() const
+ChoiceList::ChoiceList(ChoiceState state, QObject* parent) : QObject(parent)
 {
-    return m_index >= 0 ? m_items[m_index] : QString();
+    assign(state);
+}
+
+QStringList ChoiceList::texts() const
+{
+    QStringList texts;
+    for (const Choice& choice : m_state.choices)
+        texts.append(choice.text);
+    return texts;
+}
+
+void ChoiceList::assign(const ChoiceState& state)
+{
+    ChoiceState next = state;
+    if (next.index < -1 || next.index >= next.choices.size())
+        next.index = -1;
+    if (next == m_state)
+        return;
+    m_state = std::move(next);
+    emit changed();
 }
 
 void ChoiceList::setIndex(int index)
 {
-    const int next = index >= 0 && index < count() ? index : -1;
-    if (next == m_index)
-        return;
-    m_index = next;
-    emit changed();
-}
-
-void ChoiceList::setEnabled(bool enabled)
-{
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    emit changed();
-}
-
-void ChoiceList::clear()
-{
-    m_items.clear();
-    m_index = -1;
-    emit changed();
-}
-
-void ChoiceList::append(const QString& item)
-{
-    m_items.append(item);
-    emit changed();
-}
-
-void ChoiceList::removeAt(int index)
-{
-    if (index < 0 || index >= count())
-        return;
-    m_items.removeAt(index);
-    if (index == m_index)
-        m_index = -1;
-    else if (index < m_index)
-        --m_index;
-    emit changed();
+    ChoiceState next = m_state;
+    next.index = index;
+    assign(next);
 }

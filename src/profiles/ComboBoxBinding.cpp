@@ -10,7 +10,7 @@ void show(QComboBox& box, const ChoiceList& list)
 {
     const QSignalBlocker blocker(box);
     box.clear();
-    box.addItems(list.items());
+    box.addItems(list.texts());
     box.setCurrentIndex(list.index());
     box.setEnabled(list.enabled());
 }

@@ -19,13 +19,35 @@ inline const QString Mono = QStringLiteral("Mono");
 inline const QString Stereo = QStringLiteral("Stereo");
 } // namespace ListText
 
-// The four lists of the Settings dialog. They are the encoding settings of the
-// selected profile: the profile block builds their items, the per-profile
-// store loads and saves their selections, the command line reads them, and the
-// dialog shows them. There is no other copy.
+// The quality levels the five labels stand for.
+namespace Quality {
+enum Level { Higher = 0, High, Normal, Low, Lower };
+}
+
+// The encoding settings of the selected profile as a plain value: frame size,
+// video quality, audio quality and channels.
+struct EncodingState {
+    ChoiceState size;
+    ChoiceState video;
+    ChoiceState audio;
+    ChoiceState channel;
+    bool operator==(const EncodingState&) const = default;
+};
+
+// The five quality levels, and the source's own value behind them when
+// `withSource`.
+QList<Choice> qualityChoices(const QString& sourceText, bool withSource);
+QList<Choice> channelChoices();
+
+// The four lists of the Settings dialog. They hold the encoding settings of
+// the selected profile: a profile selection fills them, the dialog shows and
+// changes them, and the command line reads a copy of them when a job starts.
 struct EncodingLists {
     EncodingLists();
     Q_DISABLE_COPY_MOVE(EncodingLists)
+
+    EncodingState state() const;
+    void assign(const EncodingState& state);
 
     ChoiceList cb_size;
     ChoiceList cb_videobitrate;

@@ -11,22 +11,21 @@ ProfileBlock readProfileBlock(const QString& path, int slot)
         throw AppError(QStringLiteral("Cannot read the profile file %1: %2").arg(path, file.errorString()));
 
     const qint64 first = 4LL * slot - 3; // lines counted from 0; 4N-4 is the free text
-    ProfileBlock block;
+    QStringList lines;
     for (qint64 number = 0; number <= first + 2 && !file.atEnd(); ++number) {
         QByteArray bytes = file.readLine();
         if (number < first)
             continue;
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
-        const QString line = QString::fromUtf8(bytes);
-        if (number == first)
-            block.sizes = line;
-        else if (number == first + 1)
-            block.bitrates = line;
-        else
-            block.options = line;
+        lines.append(QString::fromUtf8(bytes));
     }
-    return block;
+    static const char* const LineNames[] = {"frame sizes", "video bitrates", "encoder options"};
+    if (lines.size() < 3)
+        throw AppError(QStringLiteral("The profile file %1 ends before the %2 line of profile %3.")
+                           .arg(path, QLatin1String(LineNames[lines.size()]))
+                           .arg(slot));
+    return {lines[0], lines[1], lines[2]};
 }
 
 QStringList splitProfileItems(const QString& line)

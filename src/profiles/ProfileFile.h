@@ -3,22 +3,20 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // "profiles.pop": one block of four lines per slot, in slot order. Line 1 is
 // free text, line 2 the frame sizes, line 3 the five video bitrates (lowest
 // quality first), line 4 the encoder options.
 inline constexpr auto ProfileFileName = "profiles.pop";
 
-// The lines of one block that the file holds; a file that ends early leaves
-// the later lines out.
 struct ProfileBlock {
-    std::optional<QString> sizes;
-    std::optional<QString> bitrates;
-    std::optional<QString> options;
+    QString sizes;
+    QString bitrates;
+    QString options;
 };
 
-// Reads block `slot` afresh. Throws AppError when the file cannot be read.
+// Reads block `slot` afresh. A block that the file does not hold whole is an
+// error: a profile must never be converted with another one's options.
+// Throws AppError naming the file, the slot and what is missing.
 ProfileBlock readProfileBlock(const QString& path, int slot);
 
 // Items of a size or bitrate line: separated by exactly one space; an empty

@@ -46,13 +46,16 @@ std::optional<int> storedIndex(const QString& text)
     return value;
 }
 
-void load(const IniFile& file, const QString& section, const QString& key, int fallback, ChoiceList& list)
+void loadIndex(const IniFile& file, const QString& section, const QString& key, int fallback, ChoiceState& list)
 {
+    const int count = int(list.choices.size());
+    if (fallback < 0 || fallback >= count) {
+        const int normal = list.indexOf(ChoiceRole::Quality, Quality::Normal);
+        fallback = normal >= 0 ? normal : count - 1;
+    }
     const std::optional<int> stored = storedIndex(file.readString(section, key, QString()));
-    int index = stored.value_or(fallback);
-    if (index < 0 || index >= list.count())
-        index = fallback < list.count() ? fallback : list.count() - 1;
-    list.setIndex(index);
+    const int index = stored.value_or(fallback);
+    list.index = index >= 0 && index < count ? index : fallback;
 }
 
 } // namespace
@@ -70,29 +73,29 @@ std::optional<ProfileDefaults> profileDefaults(int slot)
     return std::nullopt;
 }
 
-void ProfileStore::LoadProfileSettings(int slot, EncodingLists& lists) const
+void ProfileStore::load(int slot, EncodingState& lists) const
 {
     const std::optional<ProfileDefaults> defaults = profileDefaults(slot);
     if (!defaults)
         return;
     const QString section = QString::number(slot);
     if (!isAudioOnly(slot)) {
-        load(m_file, section, SizeKey, defaults->size, lists.cb_size);
-        load(m_file, section, VideoKey, defaults->videoBitrate, lists.cb_videobitrate);
+        loadIndex(m_file, section, SizeKey, defaults->size, lists.size);
+        loadIndex(m_file, section, VideoKey, defaults->videoBitrate, lists.video);
     }
-    load(m_file, section, AudioKey, defaults->audioBitrate, lists.cb_audiobitrate);
-    load(m_file, section, ChannelKey, defaults->channel, lists.cb_channel);
+    loadIndex(m_file, section, AudioKey, defaults->audioBitrate, lists.audio);
+    loadIndex(m_file, section, ChannelKey, defaults->channel, lists.channel);
 }
 
-void ProfileStore::SaveProfileSettings(int slot, const EncodingLists& lists)
+void ProfileStore::save(int slot, const EncodingState& lists)
 {
     if (!profileDefaults(slot))
         return;
     const QString section = QString::number(slot);
     if (!isAudioOnly(slot)) {
-        m_file.writeInteger(section, SizeKey, lists.cb_size.index());
-        m_file.writeInteger(section, VideoKey, lists.cb_videobitrate.index());
+        m_file.writeInteger(section, SizeKey, lists.size.index);
+        m_file.writeInteger(section, VideoKey, lists.video.index);
     }
-    m_file.writeInteger(section, AudioKey, lists.cb_audiobitrate.index());
-    m_file.writeInteger(section, ChannelKey, lists.cb_channel.index());
+    m_file.writeInteger(section, AudioKey, lists.audio.index);
+    m_file.writeInteger(section, ChannelKey, lists.channel.index);
 }

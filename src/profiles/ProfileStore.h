@@ -3,7 +3,7 @@
 #include <optional>
 
 class IniFile;
-struct EncodingLists;
+struct EncodingState;
 
 // The stored selections of one slot when its section holds nothing usable.
 struct ProfileDefaults {
@@ -21,16 +21,16 @@ class ProfileStore {
 public:
     explicit ProfileStore(IniFile& file) : m_file(file) {}
 
-    // Selects the stored items, in the order size, video, audio, channel
-    // (audio-only slots: audio, channel). A missing or unusable value, or one
-    // that lies outside its list, selects the slot's default; a default that
-    // lies outside the list selects its last item, which the command line
-    // reads as the source's own value. Fillers change nothing.
-    void LoadProfileSettings(int slot, EncodingLists& lists) const;
+    // Selects the stored items of the slot in lists built for it, in the
+    // order size, video, audio, channel (audio-only slots: audio, channel).
+    // A missing or unusable value, or one outside its list, selects the
+    // slot's default; a default outside the list selects "Normal" in a
+    // quality list and the last item in the others.
+    void load(int slot, EncodingState& lists) const;
 
     // Writes the selected indexes (-1 for none) in the same order. Fillers
     // write nothing. Throws AppError "Unable to write to <file>".
-    void SaveProfileSettings(int slot, const EncodingLists& lists);
+    void save(int slot, const EncodingState& lists);
 
 private:
     IniFile& m_file;

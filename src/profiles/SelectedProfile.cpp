@@ -1,109 +1,91 @@
 #include "profiles/SelectedProfile.h"
 
-#include "profiles/EncodingLists.h"
+#include "platform/AppError.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileFile.h"
 
 namespace {
 
 const QString Mp4 = QStringLiteral(".mp4");
-constexpr int LastSlotWithOriginalSize = 111;
+constexpr int LastSlotWithSourceSize = 111;
 
-void applySizeLine(int slot, const QString& extension, const QString& line, ChoiceList& sizes)
+AppError badBlock(int slot, const QString& what)
 {
-    sizes.clear();
+    return AppError(QStringLiteral("The block of profile %1 (%2) in %3 %4.")
+                        .arg(slot)
+                        .arg(catalogueName(slot), QLatin1String(ProfileFileName), what));
+}
+
+ChoiceState sizeList(int slot, const QString& extension, const QString& line)
+{
+    ChoiceState sizes;
+    if (isDiscTarget(slot)) {
+        sizes.choices = {{ChoiceRole::TvStandard, ListText::Pal}, {ChoiceRole::TvStandard, ListText::Ntsc}};
+        return sizes;
+    }
     for (const QString& item : splitProfileItems(line))
-        sizes.append(item);
-    if (isDiscTarget(slot)) {
-        sizes.clear();
-        sizes.append(ListText::Pal);
-        sizes.append(ListText::Ntsc);
-    }
-    if (isGeneralVideo(slot) && sizes.count() > 1) {
-        if (extension != Mp4 && slot <= LastSlotWithOriginalSize)
-            sizes.append(ListText::OriginalSize);
-        else if (sizes.lastItem() == ListText::OriginalSize)
-            sizes.removeAt(sizes.count() - 1);
-    }
-    if (sizes.count() == 0) {
-        sizes.append(ListText::NoVideo);
-        sizes.setIndex(0);
-    }
+        sizes.choices.append({ChoiceRole::FrameSize, item});
+    if (isGeneralVideo(slot) && sizes.choices.size() > 1 && extension != Mp4 && slot <= LastSlotWithSourceSize)
+        sizes.choices.append({ChoiceRole::SourceSize, ListText::OriginalSize});
+    return sizes;
 }
 
-// The source-quality item of a quality list follows the output format: every
-// general format but ".mp4" offers it. A list may still end with the "No
-// Video" of an audio profile, so presence is tested over the whole list;
-// testing only the last item would add a second copy at every round trip
-// through an audio profile.
-void offerSourceItem(ChoiceList& list, const QString& item, bool offer)
+std::array<int, 5> videoBitrates(int slot, const QString& line)
 {
-    if (offer) {
-        if (!list.items().contains(item))
-            list.append(item);
-    } else if (list.lastItem() == item) {
-        list.removeAt(list.count() - 1);
-    }
-}
-
-void applyBitrateLine(int slot, const QString& extension, const QString& line, EncodingLists& lists,
-                      std::array<QString, 5>& videoBitrates)
-{
-    if (isDiscTarget(slot)) {
-        lists.cb_videobitrate.setEnabled(false);
-        lists.cb_audiobitrate.setEnabled(false);
-        lists.cb_channel.setEnabled(false);
-        // The user picks PAL or NTSC here, also after an audio profile left
-        // the size list disabled.
-        lists.cb_size.setEnabled(true);
-        return;
-    }
-    lists.cb_videobitrate.setEnabled(true);
-    lists.cb_audiobitrate.setEnabled(true);
-    lists.cb_channel.setEnabled(true);
-    if (isGeneralVideo(slot)) {
-        offerSourceItem(lists.cb_videobitrate, ListText::OriginalVideo, extension != Mp4);
-        offerSourceItem(lists.cb_audiobitrate, ListText::OriginalAudio, extension != Mp4);
-    }
-
-    if (line == SelectedProfile::NoVideoMarker && lists.cb_size.count() == 1) {
-        videoBitrates[0] = SelectedProfile::NoVideoMarker;
-        lists.cb_videobitrate.append(ListText::NoVideo);
-        lists.cb_videobitrate.setIndex(lists.cb_videobitrate.count() - 1);
-        lists.cb_size.setEnabled(false);
-        lists.cb_videobitrate.setEnabled(false);
-        return;
-    }
-    lists.cb_size.setEnabled(true);
-    lists.cb_videobitrate.setEnabled(true);
-    if (lists.cb_videobitrate.text() == ListText::NoVideo)
-        lists.cb_videobitrate.removeAt(lists.cb_videobitrate.index());
     const QStringList items = splitProfileItems(line);
-    for (int k = 0; k < items.size() && k < int(videoBitrates.size()); ++k)
-        videoBitrates[videoBitrates.size() - 1 - k] = items[k];
+    std::array<int, 5> rates{};
+    bool numbers = items.size() == int(rates.size());
+    for (int k = 0; numbers && k < items.size(); ++k) {
+        // The first item is the bitrate of "Lower Quality", the fifth that of
+        // "Higher Quality".
+        rates[rates.size() - 1 - size_t(k)] = items[k].toInt(&numbers);
+        numbers = numbers && rates[rates.size() - 1 - size_t(k)] > 0;
+    }
+    if (!numbers)
+        throw badBlock(slot, QStringLiteral("has no five video bitrates (\"%1\")").arg(line));
+    return rates;
 }
 
 } // namespace
-
-void SelectedProfile::SetProfileName(int slot)
-{
-    if (hasName(slot))
-        ProfileName = catalogueName(slot);
-}
 
 QString SelectedProfile::OutputExtension() const
 {
     return ::OutputExtension(ProfileName);
 }
 
-void SelectedProfile::ApplyProfileBlock(int slot, const QString& programDir, EncodingLists& lists)
+bool offersSourceQuality(int slot, const QString& extension)
 {
-    const ProfileBlock block = readProfileBlock(programDir + QLatin1String(ProfileFileName), slot);
-    const QString extension = OutputExtension();
-    if (block.sizes)
-        applySizeLine(slot, extension, *block.sizes, lists.cb_size);
-    if (block.bitrates)
-        applyBitrateLine(slot, extension, *block.bitrates, lists, VideoBitrates);
-    if (block.options)
-        ProfileOptions = *block.options;
+    return !(isGeneralVideo(slot) && extension == Mp4);
+}
+
+ProfileChoices profileFromBlock(int slot, const ProfileBlock& block)
+{
+    ProfileChoices result;
+    SelectedProfile& profile = result.profile;
+    profile.slot = slot;
+    profile.ProfileName = catalogueName(slot);
+    profile.ProfileOptions = block.options;
+    const QString extension = profile.OutputExtension();
+    const bool source = offersSourceQuality(slot, extension);
+
+    EncodingState& lists = result.lists;
+    lists.size = sizeList(slot, extension, block.sizes);
+    lists.video.choices = qualityChoices(ListText::OriginalVideo, source);
+    lists.audio.choices = qualityChoices(ListText::OriginalAudio, source);
+    lists.channel.choices = channelChoices();
+    if (isDiscTarget(slot)) {
+        // The target fixes every rate; only PAL or NTSC is the user's.
+        lists.video.enabled = lists.audio.enabled = lists.channel.enabled = false;
+        return result;
+    }
+    profile.makesVideo = block.bitrates != QLatin1String("*");
+    if (!profile.makesVideo) {
+        lists.size = {{{ChoiceRole::NoVideo, ListText::NoVideo}}, 0, false};
+        lists.video = {{{ChoiceRole::NoVideo, ListText::NoVideo}}, 0, false};
+        return result;
+    }
+    if (lists.size.choices.isEmpty())
+        throw badBlock(slot, QStringLiteral("has no frame sizes"));
+    profile.VideoBitrates = videoBitrates(slot, block.bitrates);
+    return result;
 }

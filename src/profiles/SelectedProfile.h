@@ -1,31 +1,39 @@
 #pragma once
 
+#include "profiles/EncodingLists.h"
+
 #include <QString>
 
 #include <array>
 
-struct EncodingLists;
+struct ProfileBlock;
 
-// What the selected profile is made of, beside the settings lists: its name,
-// its five video bitrates and its encoder options. The main window owns the
-// one instance; the selection fills it and the command line reads it.
+// What the selected profile is made of beside its settings: its slot, name,
+// video bitrates and encoder options.
 struct SelectedProfile {
+    int slot = 0;
     QString ProfileName;
-    // kbit/s as decimal text, by quality index: 0 "Higher Quality" .. 4 "Lower
-    // Quality". Entry 0 holds NoVideoMarker for a profile that makes no video.
-    std::array<QString, 5> VideoBitrates;
+    bool makesVideo = true;
+    // kbit/s by quality level, 0 "Higher Quality" .. 4 "Lower Quality".
+    std::array<int, 5> VideoBitrates{};
     QString ProfileOptions;
 
-    static inline const QString NoVideoMarker = QStringLiteral("*");
-
-    // ProfileName := the catalogue name of the slot; a filler leaves it as it is.
-    void SetProfileName(int slot);
     QString OutputExtension() const;
-    bool makesNoVideo() const { return VideoBitrates[0] == NoVideoMarker; }
-
-    // Reads the slot's block of "profiles.pop" in the program folder afresh and
-    // applies it to the lists, VideoBitrates and ProfileOptions. ProfileName
-    // must already name the slot. Throws AppError, changing nothing, when the
-    // file cannot be read.
-    void ApplyProfileBlock(int slot, const QString& programDir, EncodingLists& lists);
+    bool operator==(const SelectedProfile&) const = default;
 };
+
+// A profile and the items of its settings lists, before any item is chosen.
+struct ProfileChoices {
+    SelectedProfile profile;
+    EncodingState lists;
+};
+
+// Builds a named slot's profile and lists from its block of "profiles.pop".
+// The lists depend on the slot alone, never on the profile chosen before.
+// Throws AppError, naming the slot, for a block that makes no sense: video
+// bitrates that are not five whole numbers, or a video profile without sizes.
+ProfileChoices profileFromBlock(int slot, const ProfileBlock& block);
+
+// Whether a profile offers the source's own quality ("The Original ...
+// Quliay"): every profile but the general ".mp4" ones.
+bool offersSourceQuality(int slot, const QString& extension);

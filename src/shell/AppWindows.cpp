@@ -12,7 +12,7 @@ AppWindows::AppWindows(const ProgramLocation& location)
     : main(std::make_unique<Tfm_main>(location)),
       dir(new Tfm_dir(main.get())),
       about(new Tfm_about(main->state(), main.get())),
-      settings(new Tfm_set(main->lists, main->state(), [window = main.get()] { window->jobList().RefreshOutputSizes(); }, main.get())),
+      settings(new Tfm_set(main->profiles().lists(), main->state(), [window = main.get()] { window->jobList().RefreshOutputSizes(); }, main.get())),
       info(new Tfm_info(main.get())),
       cutter(new Tfm_dvdcutter(*main))
 {

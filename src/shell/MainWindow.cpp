@@ -6,12 +6,9 @@
 #include "joblist/JobList.h"
 #include "preview/PreviewPlayer.h"
 #include "platform/Desktop.h"
-#include "platform/IniFile.h"
 #include "profiles/DefaultProfile.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileChooser.h"
-#include "profiles/ProfileStore.h"
-#include "profiles/ProfileSwitch.h"
 #include "shell/Application.h"
 #include "shell/BackgroundMode.h"
 #include "skin/ImageButton.h"
@@ -37,7 +34,9 @@ Tfm_main::Tfm_main(const ProgramLocation& location, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       menus(this),
       m_location(location),
-      m_messages(m_state, [this](const QString& text) { showHint(text); })
+      m_messages(m_state, [this](const QString& text) { showHint(text); }),
+      m_profileSettings(settingsFolder() + profileSettingsFileName(appBaseName(location.exeFileName))),
+      m_profiles(location.programDir, m_profileSettings)
 {
     setObjectName(QStringLiteral("fm_main"));
     setWindowTitle(QStringLiteral("Video Converter"));
@@ -126,7 +125,7 @@ void Tfm_main::createControls()
 
     chooser = new ProfileChooser(this, m_state, pl_play,
                                  {[this](int slot) { SelectProfile(slot); },
-                                  [this] { refuse(Messages::Refused_Converting); }, [this] { return LoadedProfile; }});
+                                  [this] { refuse(Messages::Refused_Converting); }, [this] { return m_profiles.slot(); }});
 
     // A press on the list or on any tool button dismisses an open profile page.
     for (QWidget* pressable : std::initializer_list<QWidget*>{
@@ -156,7 +155,7 @@ void Tfm_main::createBatch()
         },
         [this](int row) {
             const PreparedJob job = PrepareJob(
-                JobSettings{m_state.CurrentProfile, selectedProfile, lists},
+                JobSettings{m_profiles.profile(), m_profiles.lists().state()},
                 JobSource{m_jobList->FileInfos[size_t(row)], m_jobList->FileTimes[size_t(row)],
                           lv->topLevelItem(row)->text(0)},
                 ed_output->text(), EncoderPlace{m_state.EncoderPath, m_state.ProgramDir});
@@ -183,7 +182,7 @@ void Tfm_main::showConversionProgress(int value)
 void Tfm_main::createJobList()
 {
     m_jobList = std::make_unique<JobList>(
-        *lv, m_state, m_messages, selectedProfile, lists,
+        *lv, m_state, m_messages, m_profiles,
         JobList::Hooks{[this] { updateCommandStates(); },
                        [this](int progress) { showConversionProgress(progress); },
                        [this](const QString& text) { showHint(text); },
@@ -252,10 +251,7 @@ void Tfm_main::layOutControls()
 
 void Tfm_main::loadSettings()
 {
-    const QString folder = settingsFolder();
-    const QString base = m_state.AppBaseName();
-    m_profileSettings = std::make_unique<IniFile>(folder + profileSettingsFileName(base));
-    m_mainSettings = std::make_unique<MainSettings>(folder + mainSettingsFileName(base));
+    m_mainSettings = std::make_unique<MainSettings>(settingsFolder() + mainSettingsFileName(m_state.AppBaseName()));
 
     m_state.VideoPanelFirst = m_mainSettings->videoPanelFirst();
     m_state.AudioPanelFirst = m_mainSettings->audioPanelFirst();
@@ -268,7 +264,6 @@ void Tfm_main::loadSettings()
     // leave the program without a profile to convert with.
     if (!hasName(m_state.CurrentProfile))
         m_state.CurrentProfile = fallback;
-    m_profileStore = std::make_unique<ProfileStore>(*m_profileSettings);
     SelectProfile(m_state.CurrentProfile);
     chooser->showSelectedRow(m_state.CurrentProfile);
     m_state.FinishAction = m_mainSettings->finishAction();
@@ -276,14 +271,13 @@ void Tfm_main::loadSettings()
 
 void Tfm_main::SelectProfile(int slot)
 {
+    m_profiles.select(slot);
     m_state.CurrentProfile = slot;
     if (m_state.CurrentCategory >= 1 && m_state.CurrentCategory <= 13)
         im_mainico->setPixmap(loadPicture(
             m_state.ProgramDir + QStringLiteral("images/main/%1.bmp").arg(m_state.CurrentCategory), devicePixelRatioF()));
-    selectedProfile.SetProfileName(slot);
-    m_skinObjects.profilestext->setText(selectedProfile.ProfileName);
+    m_skinObjects.profilestext->setText(m_profiles.profile().ProfileName);
     m_skinObjects.profilestext->redraw();
-    SwitchProfileSettings(slot, m_state.ProgramDir, *m_profileStore, selectedProfile, lists, LoadedProfile);
     m_jobList->RefreshOutputSizes();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/EncodingLists.h"
-#include "profiles/SelectedProfile.h"
+#include "platform/IniFile.h"
+#include "profiles/ProfileSelection.h"
 #include "shell/AppState.h"
 #include "shell/CommandEnabling.h"
 #include "shell/Language.h"
@@ -22,8 +22,6 @@ class ConversionRunner;
 class JobList;
 class PreviewPlayer;
 class ProfileChooser;
-class ProfileStore;
-class IniFile;
 class ImageButton;
 class QLabel;
 class QLineEdit;
@@ -87,10 +85,11 @@ public:
     // conversion.
     void updateCommandStates();
 
-    // Makes a profile slot the selected one: its name is shown, the previous
-    // slot's settings are stored, and the new slot's block and settings are
-    // loaded into the settings lists.
+    // Makes a profile slot the selected one: the previous slot's settings are
+    // stored, the new slot's block and settings loaded, and its name shown.
+    // Throws AppError, leaving the previous profile whole, when that fails.
     void SelectProfile(int slot);
+    ProfileSelection& profiles() { return m_profiles; }
 
     // The commands of the window; the menus, the image buttons and the skin
     // objects all lead here.
@@ -127,11 +126,6 @@ public:
 
     TSkin Skin1;
     MainMenus menus;
-    // The selected profile and its settings; the settings lists are the
-    // Settings dialog's lists.
-    SelectedProfile selectedProfile;
-    EncodingLists lists;
-    int LoadedProfile = 0;
     ProfileChooser* chooser = nullptr;
     QTreeWidget* lv = nullptr;
     QLineEdit* ed_output = nullptr;
@@ -212,8 +206,8 @@ private:
     ConversionRunner* m_runner = nullptr;
     std::unique_ptr<PreviewPlayer> m_player;
     std::unique_ptr<BatchControl> m_batch;
-    std::unique_ptr<IniFile> m_profileSettings;
-    std::unique_ptr<ProfileStore> m_profileStore;
+    IniFile m_profileSettings;
+    ProfileSelection m_profiles;
     std::unique_ptr<MainSettings> m_mainSettings;
 
     bool m_dragging = false;

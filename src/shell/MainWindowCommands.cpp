@@ -182,7 +182,7 @@ void Tfm_main::takeSnapshot()
     r.output_file = SnapshotPath(m_state.OutputFolder, lv->topLevelItem(row)->text(0));
     r.encoder_path = m_state.EncoderPath;
     r.work_dir = m_state.ProgramDir;
-    r.size_arg = sizeArgument(JobSettings{m_state.CurrentProfile, selectedProfile, lists}, info);
+    r.size_arg = sizeArgument(JobSettings{m_profiles.profile(), m_profiles.lists().state()}, info);
     r.start_arg = QStringLiteral(" -ss ") + m_skinObjects.play_time->text();
     r.length_arg = QStringLiteral(" -t 0.01");
     r.profile_args = QStringLiteral(" -f image2 ");

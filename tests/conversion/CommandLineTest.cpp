@@ -84,7 +84,7 @@ TEST(EncoderCommandLine, Examples)
         EXPECT_EQ(r.work_dir, "/opt/Video Converter/");
         EXPECT_EQ(r.duration_secs, example.durationSecs);
         QString expected = example.expected;
-        expected.replace("OPTS", job.slot == 112 ? "" : job.profile.ProfileOptions);
+        expected.replace("OPTS", job.profile.slot == 112 ? "" : job.profile.ProfileOptions);
         expected.replace("OUT", r.output_file);
         EXPECT_EQ(EncoderCommandLine(r).toStdString(), expected.toStdString());
     }
@@ -103,20 +103,23 @@ TEST(EncoderCommandLine, ArgumentPieces)
         {"source items of a general format",
          [](JobSetup& j) { j.select(104).size(OriginalSize).video(OriginalVideo).audio(OriginalAudio); },
          " -s 640x480", " -aspect 1.3333", " -r 25 -b 1072000", " -ab 96000", " -ar 44100 ", " -ac 2"},
-        {"the last size below 15 is the source's, whatever its text",
-         [](JobSetup& j) { j.select(5).size("1280x720").video(Normal).audio(Normal); }, " -s 640x480",
-         " -aspect 1.3333", " -r 25 -b 1598000", " -ab 128000", " -ar 44100 ", " -ac 2"},
-        {"an .mp4 general list ending in Lower Quality reads the source",
+        // An item means what it says, wherever it stands in its list: the last
+        // size of a list without the source item is that size, and "Lower
+        // Quality" is the lowest quality, not the source's.
+        {"the last size of an .mp4 list below 15 is that size",
+         [](JobSetup& j) { j.select(5).size("1280x720").video(Normal).audio(Normal); }, " -s 1280x720",
+         " -aspect 1.7778", " -r 25 -b 2398000", " -ab 128000", " -ar 44100 ", " -ac 2"},
+        {"Lower Quality of an .mp4 general profile is its lowest quality",
          [](JobSetup& j) { j.select(118).size("1280x720").video(LowerQuality).audio(HigherQuality); },
-         " -s 1280x720", " -aspect 1.7778", " -r 25 -b 1072000", " -ab 320000", " -ar 48000 ", " -ac 2"},
-        {"a device after a general .avi keeps the source video item",
-         [](JobSetup& j) { j.select(104).select(27).size("320x180(16:9)").video(OriginalVideo).audio(HighQuality); },
+         " -s 1280x720", " -aspect 1.7778", " -r 25 -b 576000", " -ab 320000", " -ar 48000 ", " -ac 2"},
+        {"a device profile offers the source video item",
+         [](JobSetup& j) { j.select(27).size("320x180(16:9)").video(OriginalVideo).audio(HighQuality); },
          " -s 320x180", " -aspect 1.7778", " -r 25 -b 1072000", " -ab 192000", " -ar 44100 ", " -ac 2"},
-        {"an audio list ending in Lower Quality below 27 reads the source",
-         [](JobSetup& j) { j.select(118).select(17).audio(LowerQuality).channel(Mono); }, "", "", "", " -ab 96000",
-         " -ar 44100 ", " -ac 1"},
-        {"the same list above 27 does not", [](JobSetup& j) { j.select(118).select(33).audio(LowerQuality); }, "",
-         "", "", " -ab 32000", " -ar 22050 ", " -ac 2"},
+        {"Lower Quality of an audio profile below 27 is its lowest quality",
+         [](JobSetup& j) { j.select(17).audio(LowerQuality).channel(Mono); }, "", "", "", " -ab 32000",
+         " -ar 22050 ", " -ac 1"},
+        {"the source audio item of an audio profile above 27",
+         [](JobSetup& j) { j.select(33).audio(OriginalAudio); }, "", "", "", " -ab 96000", " -ar 44100 ", " -ac 2"},
         {".3gp ignores the channel choice and takes AMR rates",
          [](JobSetup& j) { j.select(68).size("176x144").video(Normal).audio(LowerQuality).channel(Stereo); },
          " -s 176x144", " -aspect 1.2222", " -r 25 -b 192000", " -ab 4750", " -ar 8000 ", " -ac 1 "},
@@ -183,7 +186,7 @@ TEST(EncoderCommandLine, SlotRangeEdges)
     const Toriginalinfo info = exampleFacts();
     const auto planned = [&info](const JobSettings& s) { return QString::number(PlannedOutputBitrate(s, info)); };
     const auto avi320 = [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal); };
-    const auto mp3Last = [](JobSetup& j) { j.select(17).audio(LowerQuality); };
+    const auto mp3Source = [](JobSetup& j) { j.select(17).audio(OriginalAudio); };
     const Rule rules[] = {
         // 240 lines x 3.33 + 128 in general slots, the profile's 1024 + 128 in
         // device slots, the pairs' own height factors, the disc targets' fixed
@@ -193,12 +196,12 @@ TEST(EncoderCommandLine, SlotRangeEdges)
           {112, "1393"}, {113, "1948"}, {114, "3222"}, {115, "927"},  {117, "927"},  {118, "490"},
           {119, "927"},  {120, "1628"}, {121, "490"},  {122, "927"},  {123, "1628"}, {124, "927"},
           {131, "927"}}},
-        // The last audio item plans the source's 96 below 27 and above 101.
-        {"audio part of the planned output bitrate", mp3Last, planned,
-         {{1, "96"}, {26, "96"}, {27, "32"}, {101, "32"}, {102, "96"}, {131, "96"}}},
-        {"audio piece", mp3Last,
+        // The source audio item is the source's 96 in every slot.
+        {"audio part of the planned output bitrate", mp3Source, planned,
+         {{1, "96"}, {26, "96"}, {27, "96"}, {101, "96"}, {102, "96"}, {131, "96"}}},
+        {"audio piece", mp3Source,
          [&info](const JobSettings& s) { return audioBitrateArgument(s, info); },
-         {{1, " -ab 96000"}, {26, " -ab 96000"}, {27, " -ab 32000"}, {101, " -ab 32000"}, {102, " -ab 32000"}}},
+         {{1, " -ab 96000"}, {26, " -ab 96000"}, {27, " -ab 96000"}, {101, " -ab 96000"}, {102, " -ab 96000"}}},
         {"video piece", avi320,
          [&info](const JobSettings& s) { return videoBitrateArgument(s, info); },
          {{1, " -r 25 -b 799000"},
@@ -207,10 +210,10 @@ TEST(EncoderCommandLine, SlotRangeEdges)
           {101, " -r 25 -b 1024000"},
           {102, " -r 25 -b 799000"},
           {131, " -r 25 -b 799000"}}},
-        // An .mp4 list, whose last entry is a frame size.
+        // An .mp4 list, whose last entry is a frame size like the others.
         {"size piece", [](JobSetup& j) { j.select(4).size("1280x720"); },
          [&info](const JobSettings& s) { return sizeArgument(s, info); },
-         {{1, " -s 640x480"}, {14, " -s 640x480"}, {15, " -s 1280x720"}, {131, " -s 1280x720"}}},
+         {{1, " -s 1280x720"}, {14, " -s 1280x720"}, {15, " -s 1280x720"}, {131, " -s 1280x720"}}},
         {"the disc targets' missing pieces", avi320,
          [&info](const JobSettings& s) {
              const QString size = sizeArgument(s, info);
@@ -228,7 +231,7 @@ TEST(EncoderCommandLine, SlotRangeEdges)
         JobSetup job;
         rule.data(job);
         for (const Edge& edge : rule.edges) {
-            job.slot = edge.slot;
+            job.renumber(edge.slot);
             EXPECT_EQ(rule.result(job.settings()), edge.result) << rule.name << ", slot " << edge.slot;
         }
     }
@@ -263,13 +266,13 @@ TEST(PlannedOutputBitrate, Table)
         {"DVD", [](JobSetup& j) { j.select(114); }, 3222},
         {"device: the profile's bitrate", [](JobSetup& j) { j.select(27).video(HigherQuality).audio(Normal); },
          768 + 128},
-        {"device: the source video", [](JobSetup& j) { j.select(104).select(27).video(OriginalVideo).audio(Normal); },
+        {"device: the source video", [](JobSetup& j) { j.select(27).video(OriginalVideo).audio(Normal); },
          1072 + 128},
         {"general: source video and audio", [](JobSetup& j) { j.select(104).video(OriginalVideo).audio(OriginalAudio); },
          1072 + 96},
         {"general: the source height", [](JobSetup& j) { j.select(104).size(OriginalSize).video(Normal).audio(Normal); },
          1598 + 128},
-        {"the last audio item above 101 reads the source",
+        {"the source audio item above 101",
          [](JobSetup& j) { j.select(104).size("320x240").video(Normal).audio(OriginalAudio); }, 799 + 96},
         {"MP4 Mini", [](JobSetup& j) { j.select(118).size("640x480").video(HigherQuality).audio(Normal); },
          1598 + 128},
@@ -280,7 +283,7 @@ TEST(PlannedOutputBitrate, Table)
         {".mp4 last audio item is a quality", [](JobSetup& j) { j.select(119).size("640x480").video(Normal).audio(LowerQuality); },
          1598 + 32},
         {"audio only", [](JobSetup& j) { j.select(17).audio(HigherQuality); }, 320},
-        {"AAC counts no video", [](JobSetup& j) { j.select(104).select(15).audio(HighQuality); }, 192},
+        {"AAC counts no video", [](JobSetup& j) { j.select(15).audio(HighQuality); }, 192},
         {".wav audio counts 1500", [](JobSetup& j) { j.select(20).audio(LowerQuality); }, 1500},
     };
     for (const Case& c : cases) {
@@ -306,10 +309,7 @@ TEST(PlannedOutputBitrate, SizeTextsAndFacts)
         {{"PAL", "x"}, 0, 128},                 // no "x" at all
     };
     for (const SizeCase& c : sizes) {
-        job.lists.cb_size.clear();
-        for (const QString& item : c.items)
-            job.lists.cb_size.append(item);
-        job.lists.cb_size.setIndex(c.index);
+        job.sizes(c.items, c.items[c.index]);
         EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), c.expected) << c.items[0].toStdString();
     }
 

@@ -1,35 +1,46 @@
 #include "JobSetup.h"
 
+#include "profiles/ProfileFile.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-void pick(ChoiceList& list, const QString& item)
+void pick(ChoiceState& list, const QString& item)
 {
-    const int index = int(list.items().indexOf(item));
-    EXPECT_GE(index, 0) << item.toStdString() << " is not in " << list.items().join(", ").toStdString();
-    list.setIndex(index);
+    QStringList texts;
+    for (const Choice& choice : list.choices)
+        texts.append(choice.text);
+    list.index = int(texts.indexOf(item));
+    EXPECT_GE(list.index, 0) << item.toStdString() << " is not in " << texts.join(", ").toStdString();
 }
 } // namespace
 
-JobSetup& JobSetup::select(int newSlot)
+JobSetup& JobSetup::select(int slot)
 {
-    slot = newSlot;
-    profile.SetProfileName(slot);
-    profile.ApplyProfileBlock(slot, QStringLiteral(VC_PROGRAM_DIR), lists);
+    const ProfileChoices built =
+        profileFromBlock(slot, readProfileBlock(QStringLiteral(VC_PROGRAM_DIR "profiles.pop"), slot));
+    profile = built.profile;
+    lists = built.lists;
+    lists.channel.index = 1;
     return *this;
 }
 
-JobSetup& JobSetup::size(const QString& item) { pick(lists.cb_size, item); return *this; }
-JobSetup& JobSetup::video(const QString& item) { pick(lists.cb_videobitrate, item); return *this; }
-JobSetup& JobSetup::audio(const QString& item) { pick(lists.cb_audiobitrate, item); return *this; }
-JobSetup& JobSetup::channel(const QString& item) { pick(lists.cb_channel, item); return *this; }
+JobSetup& JobSetup::renumber(int slot)
+{
+    profile.slot = slot;
+    return *this;
+}
+
+JobSetup& JobSetup::size(const QString& item) { pick(lists.size, item); return *this; }
+JobSetup& JobSetup::video(const QString& item) { pick(lists.video, item); return *this; }
+JobSetup& JobSetup::audio(const QString& item) { pick(lists.audio, item); return *this; }
+JobSetup& JobSetup::channel(const QString& item) { pick(lists.channel, item); return *this; }
 
 JobSetup& JobSetup::sizes(const QStringList& items, const QString& picked)
 {
-    lists.cb_size.clear();
+    lists.size = {};
     for (const QString& item : items)
-        lists.cb_size.append(item);
-    lists.cb_size.setEnabled(true);
+        lists.size.choices.append({ChoiceRole::FrameSize, item});
     return size(picked);
 }
 

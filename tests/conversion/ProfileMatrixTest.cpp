@@ -7,8 +7,7 @@
 #include "probe/ProbeRunner.h"
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
-#include "profiles/ProfileStore.h"
-#include "profiles/ProfileSwitch.h"
+#include "profiles/ProfileSelection.h"
 #include "profiles/SelectedProfile.h"
 #include "support/QtPrinters.h"
 #include "support/TestClips.h"
@@ -149,21 +148,16 @@ class ProfileMatrix : public ::testing::TestWithParam<int> {};
 TEST_P(ProfileMatrix, ConvertsTheClip)
 {
     const int slot = GetParam();
-    SelectedProfile profile;
-    profile.SetProfileName(slot);
-
     QTemporaryDir folder;
     IniFile settings(folder.filePath("pro.ini"));
-    ProfileStore store(settings);
-    EncodingLists lists;
-    int loaded = 0;
-    SwitchProfileSettings(slot, ProgramDir, store, profile, lists, loaded);
+    ProfileSelection selection(ProgramDir, settings);
+    selection.select(slot);
 
     const Toriginalinfo info = probedFacts(matrixClip());
     ASSERT_EQ(info.FrameSize, "640x480");
     ASSERT_EQ(info.Duration, "00:00:03");
     const TFileTimes times;
-    const PreparedJob job = PrepareJob({slot, profile, lists}, {info, times, "clip 640x480"},
+    const PreparedJob job = PrepareJob({selection.profile(), selection.lists().state()}, {info, times, "clip 640x480"},
                                        folder.filePath("out"), {ProgramDir + "register.dat", ProgramDir});
     const QString commandLine = EncoderCommandLine(job.record);
     SCOPED_TRACE(commandLine.toStdString());
@@ -179,8 +173,8 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
     ASSERT_TRUE(QFileInfo(job.record.output_file).size() > 0) << messages.toStdString();
 
     const Probe probe = ffprobe(job.record.output_file);
-    EXPECT_EQ(probe.format, containerOf(profile.OutputExtension()));
-    const QString options = profile.ProfileOptions;
+    EXPECT_EQ(probe.format, containerOf(selection.profile().OutputExtension()));
+    const QString options = selection.profile().ProfileOptions;
     const QString brand = brandOf(optionValue(options, "-f"));
     if (!brand.isEmpty()) {
         EXPECT_EQ(probe.brand, brand);
@@ -200,7 +194,7 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
     EXPECT_EQ(audio["codec_name"].toString(), codecNameOf(optionValue(options, "-acodec")));
     // The command line gives ".3gp" and ".amr" outputs the rates of AMR-NB
     // speech (8 kHz, mono, 4.75 to 12.2 kbit/s): that is what they carry.
-    if (carriesAmrAudio(profile.OutputExtension())) {
+    if (carriesAmrAudio(selection.profile().OutputExtension())) {
         EXPECT_EQ(audio["codec_name"].toString(), "amr_nb");
     }
     if (!isAudioOnly(slot)) {

@@ -55,7 +55,7 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeCheckedRowsWithTheirFacts)
     ASSERT_EQ(list().FileInfos.size(), 5u);
     ASSERT_EQ(list().FileTimes.size(), 5u);
 
-    const JobSettings settings{main().state().CurrentProfile, main().selectedProfile, main().lists};
+    const JobSettings settings{main().profiles().profile(), main().profiles().lists().state()};
     for (int row = 0; row < 5; ++row) {
         const Toriginalinfo& info = list().FileInfos[size_t(row)];
         EXPECT_EQ(lv().topLevelItem(row)->checkState(0), Qt::Checked) << row;

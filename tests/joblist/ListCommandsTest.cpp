@@ -246,7 +246,7 @@ TEST_F(ListCommands, OutputSizesFollowTheProfileAndTheSettings)
     main().SelectProfile(1);
     const auto expected = [this] {
         QStringList sizes;
-        const JobSettings settings{main().state().CurrentProfile, main().selectedProfile, main().lists};
+        const JobSettings settings{main().profiles().profile(), main().profiles().lists().state()};
         for (int row = 0; row < 5; ++row)
             sizes.append(EstimateOutputSize(PlannedOutputBitrate(settings, list().FileInfos[size_t(row)]),
                                             list().FileTimes[size_t(row)].Duration));
@@ -270,7 +270,7 @@ TEST_F(ListCommands, OutputSizesFollowTheProfileAndTheSettings)
     EXPECT_EQ(list().CurrentIndex, 3) << "a refresh does not move the current row";
 
     // A file whose planned rate cannot be reckoned shows no size.
-    main().lists.cb_videobitrate.setIndex(-1);
+    main().profiles().lists().cb_videobitrate.setIndex(-1);
     list().RefreshOutputSizes();
     EXPECT_EQ(column(3), QStringList(5, ""));
 }

@@ -423,7 +423,7 @@ TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
     EXPECT_EQ(lv().topLevelItem(1)->text(3), sizeBefore);
 
     const JobList& jobs = main().jobList();
-    const PreparedJob job = PrepareJob(JobSettings{state().CurrentProfile, main().selectedProfile, main().lists},
+    const PreparedJob job = PrepareJob(JobSettings{main().profiles().profile(), main().profiles().lists().state()},
                                        JobSource{jobs.FileInfos[0], jobs.FileTimes[0], "a"}, session.path("out/"),
                                        EncoderPlace{state().EncoderPath, state().ProgramDir});
     EXPECT_EQ(job.record.start_arg, " -ss 00:00:10");

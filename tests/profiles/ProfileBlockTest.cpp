@@ -3,10 +3,9 @@
 #include "platform/AppError.h"
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
+#include "profiles/ProfileFile.h"
 #include "profiles/SelectedProfile.h"
 #include "support/TestEnvironment.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -15,159 +14,142 @@ namespace {
 using namespace ListText;
 const QStringList Labels{HigherQuality, HighQuality, Normal, LowQuality, LowerQuality};
 
+QStringList texts(const ChoiceState& list)
+{
+    QStringList result;
+    for (const Choice& choice : list.choices)
+        result.append(choice.text);
+    return result;
+}
+
 struct ProfileBlock : ::testing::Test {
     TestSession session;
-    EncodingLists lists;
-    SelectedProfile profile;
 
     void writeFile(const QByteArray& text) { session.writeFile("program/profiles.pop", text); }
-    void select(int slot)
+    ProfileChoices select(int slot)
     {
-        profile.SetProfileName(slot);
-        profile.ApplyProfileBlock(slot, session.path("program/"), lists);
-    }
-    std::array<QString, 5> bitrates(const char* a, const char* b, const char* c, const char* d, const char* e)
-    {
-        return {a, b, c, d, e};
+        return profileFromBlock(slot, readProfileBlock(session.path("program/profiles.pop"), slot));
     }
 };
 
 TEST_F(ProfileBlock, BlockNOfTheFileBelongsToSlotN)
 {
     writeFile(profileFileText({{1, {"176x144 352x288", "10 20 30 40 50", "-first"}},
-                               {131, {"1280x720 1920x1080", "1 2 3 4 5", "-last block"}}}));
-    select(1);
-    EXPECT_EQ(profile.ProfileOptions, "-first");
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"176x144", "352x288", OriginalSize}));
-    EXPECT_EQ(profile.VideoBitrates, bitrates("50", "40", "30", "20", "10")) << "the first item is the lowest quality";
-    select(131);
-    EXPECT_EQ(profile.ProfileOptions, "-last block");
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"1280x720", "1920x1080"})) << "no source size above 111";
+                               {131, {"1280x720 1920x1080", "11 22 33 44 55", "-last block"}}}));
+    const ProfileChoices first = select(1);
+    EXPECT_EQ(first.profile.ProfileOptions, "-first");
+    EXPECT_EQ(first.profile.ProfileName, catalogueName(1));
+    EXPECT_EQ(texts(first.lists.size), (QStringList{"176x144", "352x288", OriginalSize}));
+    EXPECT_EQ(first.profile.VideoBitrates, (std::array<int, 5>{50, 40, 30, 20, 10}))
+        << "the first item is the lowest quality";
+    const ProfileChoices last = select(131);
+    EXPECT_EQ(last.profile.ProfileOptions, "-last block");
+    EXPECT_EQ(texts(last.lists.size), (QStringList{"1280x720", "1920x1080"})) << "no source size above 111";
 }
 
-TEST_F(ProfileBlock, SourceQualityItemsFollowTheFormat)
+// The lists follow from the slot alone: the profile chosen before leaves
+// nothing behind, so no item piles up and none lingers where it does not
+// belong.
+TEST_F(ProfileBlock, ListsFollowFromTheSlotAlone)
 {
     writeFile(profileFileText());
-    select(17); // an audio profile first
-    select(104);
-    EXPECT_EQ(lists.cb_videobitrate.items(), Labels + QStringList{OriginalVideo});
-    EXPECT_EQ(lists.cb_audiobitrate.items(), Labels + QStringList{OriginalAudio});
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"320x240", "640x480", OriginalSize}));
-    EXPECT_TRUE(lists.cb_size.enabled() && lists.cb_videobitrate.enabled());
-
-    select(27); // a device keeps what the general profile left
-    EXPECT_EQ(lists.cb_videobitrate.items(), Labels + QStringList{OriginalVideo});
-    EXPECT_EQ(lists.cb_audiobitrate.items(), Labels + QStringList{OriginalAudio});
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"320x240", "640x480"}));
-
-    select(118); // ".mp4" removes them
-    EXPECT_EQ(lists.cb_videobitrate.items(), Labels);
-    EXPECT_EQ(lists.cb_audiobitrate.items(), Labels);
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"320x240", "640x480"}));
-
-    select(123); // ".MP4" is not ".mp4"
-    EXPECT_EQ(lists.cb_videobitrate.items(), Labels + QStringList{OriginalVideo});
-
-    select(4); // ".mp4" below 15: no source size either
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"320x240", "640x480"}));
-}
-
-TEST_F(ProfileBlock, RoundTripsThroughAudioProfilesAddNoSecondSourceItem)
-{
-    writeFile(profileFileText());
-    for (int round = 0; round < 3; ++round) {
-        select(104);
-        select(17);
+    struct Case {
+        int slot;
+        QStringList video;
+        QStringList audio;
+        QStringList sizes;
+    };
+    const Case cases[] = {
+        {104, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio},
+         {"320x240", "640x480", OriginalSize}},
+        {27, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio}, {"320x240", "640x480"}},
+        {118, Labels, Labels, {"320x240", "640x480"}}, // a general ".mp4" offers no source items
+        {123, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio},
+         {"320x240", "640x480"}}, // ".MP4" is not ".mp4"
+        {4, Labels, Labels, {"320x240", "640x480"}},
+        {17, {NoVideo}, Labels + QStringList{OriginalAudio}, {NoVideo}},
+        {112, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio}, {Pal, Ntsc}},
+    };
+    // Each slot after every other one: the same lists whatever came before.
+    for (const Case& before : cases) {
+        for (const Case& c : cases) {
+            select(before.slot);
+            const ProfileChoices built = select(c.slot);
+            EXPECT_EQ(texts(built.lists.video), c.video) << c.slot << " after " << before.slot;
+            EXPECT_EQ(texts(built.lists.audio), c.audio) << c.slot << " after " << before.slot;
+            EXPECT_EQ(texts(built.lists.size), c.sizes) << c.slot << " after " << before.slot;
+        }
     }
-    select(104);
-    EXPECT_EQ(lists.cb_videobitrate.items(), Labels + QStringList{OriginalVideo});
+    const ProfileChoices avi = select(104);
+    EXPECT_EQ(avi.lists.video.choices.last().role, ChoiceRole::SourceValue);
+    EXPECT_EQ(avi.lists.video.choices[4], (Choice{ChoiceRole::Quality, LowerQuality, Quality::Lower}));
+    EXPECT_EQ(avi.lists.size.choices.last().role, ChoiceRole::SourceSize);
+    EXPECT_EQ(avi.lists.channel.choices, (QList<Choice>{{ChoiceRole::Channels, Mono, 1}, {ChoiceRole::Channels, Stereo, 2}}));
 }
 
 TEST_F(ProfileBlock, ProfilesWithoutVideo)
 {
     writeFile(profileFileText());
-    select(104);
-    lists.cb_videobitrate.setIndex(2);
-    const auto before = profile.VideoBitrates;
-    select(17);
-    EXPECT_EQ(lists.cb_size.items(), QStringList{NoVideo});
-    EXPECT_EQ(lists.cb_size.index(), 0);
-    EXPECT_EQ(lists.cb_videobitrate.items(), (Labels + QStringList{OriginalVideo, NoVideo}));
-    EXPECT_EQ(lists.cb_videobitrate.text(), NoVideo);
-    EXPECT_FALSE(lists.cb_size.enabled());
-    EXPECT_FALSE(lists.cb_videobitrate.enabled());
-    EXPECT_TRUE(lists.cb_audiobitrate.enabled() && lists.cb_channel.enabled());
-    EXPECT_EQ(profile.VideoBitrates[0], "*");
-    EXPECT_EQ(profile.VideoBitrates[1], before[1]) << "only entry 0 marks the profile";
-    EXPECT_TRUE(profile.makesNoVideo());
-
-    select(104); // back to video: "No Video" goes, the lists come back
-    EXPECT_EQ(lists.cb_videobitrate.items(), Labels + QStringList{OriginalVideo});
-    EXPECT_EQ(lists.cb_videobitrate.index(), -1);
-    EXPECT_TRUE(lists.cb_size.enabled() && lists.cb_videobitrate.enabled());
-    EXPECT_FALSE(profile.makesNoVideo());
+    const ProfileChoices mp3 = select(17);
+    EXPECT_FALSE(mp3.profile.makesVideo);
+    EXPECT_EQ(mp3.lists.size.index, 0);
+    EXPECT_EQ(mp3.lists.video.index, 0);
+    EXPECT_EQ(mp3.lists.video.choices[0].role, ChoiceRole::NoVideo);
+    EXPECT_FALSE(mp3.lists.size.enabled);
+    EXPECT_FALSE(mp3.lists.video.enabled);
+    EXPECT_TRUE(mp3.lists.audio.enabled && mp3.lists.channel.enabled);
+    EXPECT_TRUE(select(104).profile.makesVideo);
 }
 
 TEST_F(ProfileBlock, DiscTargets)
 {
     writeFile(profileFileText({{112, {"352x288 352x240", "9 9 9 9 9", "-unused"}}}));
-    select(27);
-    select(17); // the audio profile disabled the size list
-    const auto before = profile.VideoBitrates;
-    select(112);
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{Pal, Ntsc}));
-    EXPECT_TRUE(lists.cb_size.enabled()) << "PAL or NTSC must stay choosable";
-    EXPECT_FALSE(lists.cb_videobitrate.enabled());
-    EXPECT_FALSE(lists.cb_audiobitrate.enabled());
-    EXPECT_FALSE(lists.cb_channel.enabled());
-    EXPECT_EQ(profile.VideoBitrates, before);
-
-    select(110);
-    EXPECT_TRUE(lists.cb_videobitrate.enabled() && lists.cb_audiobitrate.enabled() && lists.cb_channel.enabled());
+    const ProfileChoices vcd = select(112);
+    EXPECT_EQ(texts(vcd.lists.size), (QStringList{Pal, Ntsc}));
+    EXPECT_EQ(vcd.lists.size.choices[0].role, ChoiceRole::TvStandard);
+    EXPECT_TRUE(vcd.lists.size.enabled) << "PAL or NTSC must stay choosable";
+    EXPECT_FALSE(vcd.lists.video.enabled);
+    EXPECT_FALSE(vcd.lists.audio.enabled);
+    EXPECT_FALSE(vcd.lists.channel.enabled);
+    const ProfileChoices mpeg = select(110);
+    EXPECT_TRUE(mpeg.lists.video.enabled && mpeg.lists.audio.enabled && mpeg.lists.channel.enabled);
 }
 
-TEST_F(ProfileBlock, BitrateLinesOfOtherLengths)
+// A block that cannot be read whole is an error that names the file, the
+// profile and what is missing: a profile must never convert with the options
+// of another one.
+TEST_F(ProfileBlock, ABlockThatCannotBeReadWholeIsAnError)
 {
-    writeFile(profileFileText({{27, {"320x240 176x144", "1 2 3 4 5 6 7", "-a"}},
-                               {28, {"320x240 176x144", "70 80 90", "-b"}}}));
-    select(27);
-    EXPECT_EQ(profile.VideoBitrates, bitrates("5", "4", "3", "2", "1")) << "items after the fifth are ignored";
-    select(28);
-    EXPECT_EQ(profile.VideoBitrates, bitrates("5", "4", "90", "80", "70"));
-}
-
-TEST_F(ProfileBlock, AShortFileAppliesTheLinesItHas)
-{
-    writeFile(profileFileText({}, 29) + "1x1 block 30\n176x144 352x288\n");
-    select(28);
-    select(30);
-    EXPECT_EQ(lists.cb_size.items(), (QStringList{"176x144", "352x288"}));
-    EXPECT_EQ(profile.ProfileOptions, "-opts 28") << "the missing lines change nothing";
-    EXPECT_EQ(profile.VideoBitrates[0], "500");
-}
-
-TEST_F(ProfileBlock, AMissingFileIsAnErrorThatChangesNothing)
-{
-    writeFile(profileFileText());
-    select(104);
-    QFile::remove(session.path("program/profiles.pop"));
-    profile.SetProfileName(27);
-    try {
-        profile.ApplyProfileBlock(27, session.path("program/"), lists);
-        FAIL() << "no error";
-    } catch (const AppError& error) {
-        EXPECT_TRUE(error.text().contains(session.path("program/profiles.pop"))) << error.what();
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int slot;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"file ends before the block", profileFileText({}, 29), 30, "frame sizes"},
+        {"file ends after the sizes", profileFileText({}, 29) + "1x1 block 30\n176x144 352x288\n", 30,
+         "video bitrates"},
+        {"file ends before the options", profileFileText({}, 29) + "x\n176x144 352x288\n1 2 3 4 5\n", 30,
+         "encoder options"},
+        {"three bitrates", profileFileText({{27, {"320x240 176x144", "70 80 90", "-b"}}}), 27, "five video bitrates"},
+        {"seven bitrates", profileFileText({{27, {"320x240 176x144", "1 2 3 4 5 6 7", "-b"}}}), 27,
+         "five video bitrates"},
+        {"a bitrate that is no number", profileFileText({{27, {"320x240 176x144", "1 2 x 4 5", "-b"}}}), 27,
+         "five video bitrates"},
+        {"a video profile without sizes", profileFileText({{27, {"*", "1 2 3 4 5", "-b"}}}), 27, "no frame sizes"},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.file);
+        try {
+            select(c.slot);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.text().contains(QString::number(c.slot))) << c.name << ": " << error.what();
+            EXPECT_TRUE(error.text().contains(QLatin1String(c.says))) << c.name << ": " << error.what();
+            EXPECT_TRUE(error.text().contains("profiles.pop")) << c.name << ": " << error.what();
+        }
     }
-    EXPECT_EQ(profile.ProfileOptions, "-opts 104");
-    EXPECT_EQ(lists.cb_size.count(), 3);
-}
-
-TEST_F(ProfileBlock, FillersLeaveTheNameAlone)
-{
-    profile.SetProfileName(27);
-    profile.SetProfileName(26);
-    EXPECT_EQ(profile.ProfileName, catalogueName(27));
-    EXPECT_EQ(profile.OutputExtension(), ".mp4");
 }
 
 } // namespace

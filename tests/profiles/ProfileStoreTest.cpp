@@ -3,11 +3,12 @@
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileStore.h"
-#include "profiles/ProfileSwitch.h"
+#include "profiles/ProfileSelection.h"
 #include "profiles/SelectedProfile.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include "support/QtPrinters.h"
 
@@ -23,20 +24,16 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString text(const ChoiceList& list) { return list.selected() ? list.selected()->text : QString(); }
+
 // The selection as the main window runs it, over the real "profiles.pop" of
 // the program folder and a private per-profile file.
 struct Selection {
-    explicit Selection(const QString& iniPath) : file(iniPath), store(file) {}
-    void select(int slot)
-    {
-        profile.SetProfileName(slot);
-        SwitchProfileSettings(slot, QStringLiteral(VC_PROGRAM_DIR), store, profile, lists, LoadedProfile);
-    }
+    explicit Selection(const QString& iniPath) : file(iniPath), selection(QStringLiteral(VC_PROGRAM_DIR), file) {}
+    void select(int slot) { selection.select(slot); }
     IniFile file;
-    ProfileStore store;
-    EncodingLists lists;
-    SelectedProfile profile;
-    int LoadedProfile = 0;
+    ProfileSelection selection;
+    EncodingLists& lists = selection.lists();
 };
 
 struct ProfileStoreTest : ::testing::Test {
@@ -78,11 +75,11 @@ TEST(ProfileDefaults, EverySlotWithANameHasDefaults)
 TEST_F(ProfileStoreTest, FirstRunStartsOnTheSourceItems)
 {
     selection.select(104);
-    EXPECT_EQ(lists.cb_size.text(), OriginalSize);
+    EXPECT_EQ(text(lists.cb_size), OriginalSize);
     EXPECT_EQ(lists.cb_size.index(), 4);
-    EXPECT_EQ(lists.cb_videobitrate.text(), OriginalVideo);
-    EXPECT_EQ(lists.cb_audiobitrate.text(), OriginalAudio);
-    EXPECT_EQ(lists.cb_channel.text(), Stereo);
+    EXPECT_EQ(text(lists.cb_videobitrate), OriginalVideo);
+    EXPECT_EQ(text(lists.cb_audiobitrate), OriginalAudio);
+    EXPECT_EQ(text(lists.cb_channel), Stereo);
     EXPECT_FALSE(QFile::exists(ini)) << "nothing is saved before a slot is loaded";
 }
 
@@ -96,10 +93,10 @@ TEST_F(ProfileStoreTest, TheListsAreSavedForTheirSlotBeforeTheNextBlockIsBuilt)
     EXPECT_EQ(contents(ini), "[104]\nsize=4\nvideo bitrate=3\naudio bitrate=5\nChannel=1\n");
     EXPECT_EQ(lists.cb_size.index(), 0);
     EXPECT_EQ(lists.cb_videobitrate.index(), 2);
-    EXPECT_EQ(selection.LoadedProfile, 27);
+    EXPECT_EQ(selection.selection.slot(), 27);
 
     selection.select(104);
-    EXPECT_EQ(lists.cb_videobitrate.text(), LowQuality);
+    EXPECT_EQ(text(lists.cb_videobitrate), LowQuality);
     EXPECT_TRUE(contents(ini).contains("[27]\nsize=0\nvideo bitrate=2\naudio bitrate=2\nChannel=1\n"));
 }
 
@@ -110,7 +107,7 @@ TEST_F(ProfileStoreTest, NeighbouringSlotsAreIndependent)
     lists.cb_channel.setIndex(0);
     selection.select(108);
     EXPECT_EQ(lists.cb_size.index(), 4);
-    EXPECT_EQ(lists.cb_channel.text(), Stereo);
+    EXPECT_EQ(text(lists.cb_channel), Stereo);
 }
 
 TEST_F(ProfileStoreTest, AudioProfilesKeepOnlyAudioSettings)
@@ -119,9 +116,9 @@ TEST_F(ProfileStoreTest, AudioProfilesKeepOnlyAudioSettings)
                       "[17]\nsize=1\nvideo bitrate=0\naudio bitrate=3\nChannel=0\n");
     selection.select(104);
     selection.select(17);
-    EXPECT_EQ(lists.cb_size.items(), QStringList{NoVideo});
+    EXPECT_EQ(lists.cb_size.texts(), QStringList{NoVideo});
     EXPECT_EQ(lists.cb_size.index(), 0);
-    EXPECT_EQ(lists.cb_videobitrate.text(), NoVideo);
+    EXPECT_EQ(text(lists.cb_videobitrate), NoVideo);
     EXPECT_EQ(lists.cb_audiobitrate.index(), 3);
     EXPECT_EQ(lists.cb_channel.index(), 0);
 
@@ -144,21 +141,21 @@ TEST_F(ProfileStoreTest, StoredValues)
     };
     for (const Case& c : cases) {
         IniFile(ini).writeString("27", "Channel", c.stored);
-        selection.select(27);
-        EXPECT_EQ(lists.cb_channel.index(), c.expected) << c.stored;
-        selection.LoadedProfile = 0; // read again without saving over the case
+        Selection fresh(ini);
+        fresh.select(27);
+        EXPECT_EQ(fresh.lists.cb_channel.index(), c.expected) << c.stored;
     }
 }
 
-TEST_F(ProfileStoreTest, ADefaultBeyondTheListSelectsItsLastItem)
+TEST_F(ProfileStoreTest, ADefaultBeyondTheListSelectsNormalOrTheLastSize)
 {
     // MP4 general profiles offer no source items, so their defaults point past
-    // the list; the last item is the one the command line reads as the source.
+    // the quality lists: those start on "Normal". The size list's default
+    // beyond its end takes its last size.
     selection.select(4);
-    EXPECT_EQ(lists.cb_videobitrate.index(), 4);
-    EXPECT_EQ(lists.cb_audiobitrate.index(), 4);
-    EXPECT_EQ(lists.cb_size.index(), 5);
-    EXPECT_TRUE(lists.cb_size.isLast(5));
+    EXPECT_EQ(text(lists.cb_videobitrate), Normal);
+    EXPECT_EQ(text(lists.cb_audiobitrate), Normal);
+    EXPECT_EQ(lists.cb_size.index(), lists.cb_size.count() - 1);
 
     IniFile(ini).writeString("118", "video bitrate", "5");
     selection.select(118);
@@ -178,20 +175,27 @@ TEST_F(ProfileStoreTest, TheAudioRowsOfTheDevicePagesAndMkvWmvAreSavedToo)
     EXPECT_EQ(file.readString("33", "size", "none"), "none");
 }
 
-TEST_F(ProfileStoreTest, AFailedWriteEndsTheSelectionBeforeTheNewBlock)
+// A selection that cannot save the previous profile's settings changes
+// nothing: the previous profile stays whole, its name, options and lists.
+TEST_F(ProfileStoreTest, AFailedWriteLeavesThePreviousProfileWhole)
 {
     session.writeFile("blocker", "x");
     Selection blocked(session.path("blocker/pro VideoConverter.ini"));
     blocked.select(104);
+    const SelectedProfile before = blocked.selection.profile();
+    const EncodingState lists = blocked.lists.state();
+    QSignalSpy selected(&blocked.selection, &ProfileSelection::selected);
     try {
-        blocked.select(27);
+        blocked.select(17);
         FAIL() << "no error";
     } catch (const AppError& error) {
         EXPECT_EQ(error.text(), "Unable to write to " + session.path("blocker/pro VideoConverter.ini"));
     }
-    EXPECT_EQ(blocked.LoadedProfile, 104);
-    EXPECT_EQ(blocked.lists.cb_size.text(), OriginalSize) << "the AVI lists stay";
-    EXPECT_EQ(blocked.profile.ProfileName, catalogueName(27)) << "the name was shown before the save";
+    EXPECT_EQ(blocked.selection.slot(), 104);
+    EXPECT_EQ(blocked.selection.profile(), before);
+    EXPECT_EQ(blocked.selection.profile().OutputExtension(), ".avi");
+    EXPECT_EQ(blocked.lists.state(), lists);
+    EXPECT_EQ(selected.count(), 0);
 }
 
 // The real "profiles.pop" and the defaults table fit: whatever profile came
@@ -202,22 +206,17 @@ TEST_F(ProfileStoreTest, EverySlotStartsWithUsableSelections)
     for (int slot = 1; slot <= LastSlot; ++slot) {
         if (!hasName(slot))
             continue;
-        for (int before : {0, 104, 17, 118}) {
-            Selection s(ini);
-            if (before)
-                s.select(before);
-            s.LoadedProfile = 0; // only the lists the predecessor left matter here
-            s.select(slot);
-            const auto trace = QString("slot %1 after %2").arg(slot).arg(before).toStdString();
-            for (const ChoiceList* list : {&s.lists.cb_size, &s.lists.cb_videobitrate, &s.lists.cb_audiobitrate,
-                                           &s.lists.cb_channel})
-                EXPECT_GE(list->index(), 0) << trace;
-            const auto d = *profileDefaults(slot);
-            const bool sourceItems = isGeneralVideo(slot) && !isDiscTarget(slot) && s.profile.OutputExtension() != ".mp4";
-            if (sourceItems && d.videoBitrate == 5) {
-                EXPECT_EQ(s.lists.cb_videobitrate.text(), OriginalVideo) << trace;
-                EXPECT_EQ(s.lists.cb_audiobitrate.text(), OriginalAudio) << trace;
-            }
+        Selection s(ini);
+        s.select(slot);
+        const auto trace = QString("slot %1").arg(slot).toStdString();
+        for (const ChoiceList* list : {&s.lists.cb_size, &s.lists.cb_videobitrate, &s.lists.cb_audiobitrate,
+                                       &s.lists.cb_channel})
+            EXPECT_GE(list->index(), 0) << trace;
+        const auto d = *profileDefaults(slot);
+        if (offersSourceQuality(slot, s.selection.profile().OutputExtension()) && d.videoBitrate == 5
+            && s.selection.profile().makesVideo) {
+            EXPECT_EQ(text(s.lists.cb_videobitrate), OriginalVideo) << trace;
+            EXPECT_EQ(text(s.lists.cb_audiobitrate), OriginalAudio) << trace;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "profiles/EncodingLists.h"
+#include "profiles/ProfileFile.h"
 #include "profiles/SelectedProfile.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AppState.h"
@@ -38,9 +39,9 @@ struct SettingsDialog : ::testing::Test {
 
     void select(int slot)
     {
-        SelectedProfile profile;
-        profile.SetProfileName(slot);
-        profile.ApplyProfileBlock(slot, QStringLiteral(VC_PROGRAM_DIR), lists);
+        const ProfileChoices built =
+            profileFromBlock(slot, readProfileBlock(QStringLiteral(VC_PROGRAM_DIR "profiles.pop"), slot));
+        lists.assign(built.lists);
     }
     int run(std::function<void(Tfm_set&)> step)
     {
@@ -100,7 +101,7 @@ TEST_F(SettingsDialog, TheBoxesShowTheListsAndSetThem)
 {
     select(104);
     lists.cb_size.setIndex(1);
-    EXPECT_EQ(itemsOf(*dialog.cb_size), lists.cb_size.items());
+    EXPECT_EQ(itemsOf(*dialog.cb_size), lists.cb_size.texts());
     EXPECT_EQ(dialog.cb_size->currentIndex(), 1);
     EXPECT_EQ(itemsOf(*dialog.cb_videobitrate), Labels + QStringList{OriginalVideo});
 
@@ -109,7 +110,7 @@ TEST_F(SettingsDialog, TheBoxesShowTheListsAndSetThem)
     dialog.cb_videobitrate->setFocus();
     QTest::keyClick(dialog.cb_videobitrate, Qt::Key_Down);
     EXPECT_EQ(lists.cb_videobitrate.index(), 3) << "a pick in the box is the setting";
-    EXPECT_EQ(lists.cb_videobitrate.text(), LowQuality);
+    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowQuality);
 
     select(17);
     EXPECT_FALSE(dialog.cb_size->isEnabled());
@@ -135,7 +136,7 @@ TEST_F(SettingsDialog, CancelKeepsTheListsButNotTheFinishAction)
         shown.Button2->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(lists.cb_videobitrate.text(), LowerQuality) << "the lists are the settings";
+    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality) << "the lists are the settings";
     EXPECT_EQ(state.FinishAction, 0);
     EXPECT_EQ(refreshes, 0);
 

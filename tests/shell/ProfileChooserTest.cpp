@@ -95,9 +95,9 @@ TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
 {
     start();
     const int profile = main().state().CurrentProfile;
-    const QString name = main().selectedProfile.ProfileName;
-    const QStringList sizes = main().lists.cb_size.items();
-    const int quality = main().lists.cb_videobitrate.index();
+    const QString name = main().profiles().profile().ProfileName;
+    const QStringList sizes = main().profiles().lists().cb_size.texts();
+    const int quality = main().profiles().lists().cb_videobitrate.index();
 
     main().openProfileChooser();
     chooser().categoryEntered(3);
@@ -117,10 +117,10 @@ TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
     EXPECT_FALSE(chooser().isOpen()) << "a press elsewhere dismisses the chooser";
 
     EXPECT_EQ(main().state().CurrentProfile, profile);
-    EXPECT_EQ(main().selectedProfile.ProfileName, name);
+    EXPECT_EQ(main().profiles().profile().ProfileName, name);
     EXPECT_EQ(main().skinObjects().profilestext->text(), name);
-    EXPECT_EQ(main().lists.cb_size.items(), sizes);
-    EXPECT_EQ(main().lists.cb_videobitrate.index(), quality);
+    EXPECT_EQ(main().profiles().lists().cb_size.texts(), sizes);
+    EXPECT_EQ(main().profiles().lists().cb_videobitrate.index(), quality);
 
     main().openProfileChooser();
     chooser().categoryEntered(3);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "profiles/EncodingLists.h"
+#include "profiles/ProfileStore.h"
+#include "profiles/SelectedProfile.h"
+
+#include <QObject>
+#include <QString>
+
+class IniFile;
+
+// The selected profile and its settings lists. This is their one owner: a
+// selection computes everything the new profile needs first, then stores the
+// previous profile's settings, and only then takes the new profile, so a
+// selection that fails leaves the previous profile whole.
+class ProfileSelection final : public QObject {
+    Q_OBJECT
+public:
+    ProfileSelection(QString programDir, IniFile& storeFile, QObject* parent = nullptr);
+
+    // Reads the slot's block and stored settings, saves the settings of the
+    // slot the lists hold, and makes the slot the selected one. Throws
+    // AppError, changing nothing, when the block cannot be read whole or the
+    // settings cannot be saved.
+    void select(int slot);
+
+    // 0 before the first selection.
+    int slot() const { return m_profile.slot; }
+    const SelectedProfile& profile() const { return m_profile; }
+    // The lists the Settings dialog shows and changes.
+    EncodingLists& lists() { return m_lists; }
+    const EncodingLists& lists() const { return m_lists; }
+
+signals:
+    void selected(int slot);
+
+private:
+    QString m_programDir;
+    ProfileStore m_store;
+    SelectedProfile m_profile;
+    EncodingLists m_lists;
+};
