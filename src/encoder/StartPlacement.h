@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,20 +9,27 @@
 // ffmpeg 5.1 seeks an input to a start given before it. A start of zero is no
 // cut at all, yet the seek is made: an FLV input cannot seek to 0 and goes on
 // from wherever the failed search left it, so the output loses its first
-// seconds. Some containers seek badly elsewhere too: an FLV without a
-// keyframe index lands between keyframes (broken pictures), and RealMedia
-// files carry no index, so a seek in a sound-only one finds nothing. These
-// are decoded from their beginning and cut on the way out instead, which is
-// exact for every container at the cost of decoding the part before the cut.
+// seconds. A zero start is therefore left out.
+//
+// Some containers seek to a packet rather than to a keyframe: MPEG-TS (H.264
+// pictures then start at the next keyframe, seconds late, or not at all
+// within a short cut), FLV without a keyframe index (broken pictures), and
+// RealMedia, which has no index (a seek in a short sound-only file finds
+// nothing). For these the input is cut after decoding, which is exact: ffmpeg
+// seeks to a head start of HeadStartSeconds before the start, where any
+// keyframe distance up to that long has left whole pictures by the start,
+// and drops what it decodes before the start. A start within the head start
+// is decoded from the beginning.
+constexpr double HeadStartSeconds = 20;
 
-// True for "0", "00:00:00", "0.000" and the like: a time of zero.
-bool isZeroTime(const std::string& time);
+// ffmpeg's times, "[-][HH:]MM:SS[.m...]" or seconds with an optional unit
+// ("s", "ms", "us"), in seconds; none for another text.
+std::optional<double> secondsOf(const std::string& time);
 
 // Whether the start, if any, depends on the input's container (a start that
 // is not zero).
 bool startNeedsContainer(const std::vector<std::string>& command);
 
-// The command with a start of zero left out and, for an input of a container
-// that seeks badly (ffprobe's format name), its start moved after the last
-// input, where ffmpeg cuts the decoded streams.
+// The command with its start placed for an input of the given container
+// (ffprobe's format name).
 std::vector<std::string> withStartPlaced(std::vector<std::string> command, const std::string& containerFormat);
