@@ -115,6 +115,6 @@ std::vector<std::string> withFittedFrame(std::vector<std::string> command, const
         shape = {frame, frame.width, frame.height};
     }
     removeOptions(command, out, {"-s", "-aspect"});
-    addVideoFilter(command, out, fitFilter(picture.displayAspect(), shape));
+    addVideoFilter(command, out, fitFilter(shape));
     return command;
 }

@@ -22,9 +22,10 @@
 // its frames are made that much smaller where needed; a source of its own
 // size loses the few lines and columns at its edges.
 //
-// A profile's own video filters run first, on the source's picture. A command
-// with a filter graph ("-filter_complex"), without video ("-vn") or with a
-// source without a picture is left as it is.
+// A profile's own video filters run first, on the source's picture, and the
+// picture they give is fitted. A command with a filter graph
+// ("-filter_complex"), without video ("-vn") or with a source without a
+// picture is left as it is.
 std::vector<std::string> withFittedFrame(std::vector<std::string> command, const SourceFacts::Picture& picture);
 
 // Whether the command asks for a frame, so that withFittedFrame needs the

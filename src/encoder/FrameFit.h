@@ -21,19 +21,11 @@ struct FrameShape {
     int aspectDenominator = 0;
 };
 
-// Where the scaled picture lies in the frame, in the frame's pixels.
-struct Placement {
-    FrameSize picture;
-    int x = 0;
-    int y = 0;
-};
-
-// The picture of the given shown aspect (width over height), as large as the
-// frame allows and centred in it. Sizes and offsets are even, so that frames
-// of half-resolution colour (4:2:0) take them.
-Placement placeInFrame(double pictureAspect, const FrameShape& frame);
-
-// The video filter chain that scales a picture of the given shown aspect into
-// the frame, fills the rest with black and marks the frame's pixels with the
-// shape that shows the frame at its aspect ("scale=240:240,pad=320:240:40:0,setsar=1").
-std::string fitFilter(double pictureAspect, const FrameShape& frame);
+// The video filter chain that scales whatever picture reaches it into the
+// frame, as large as the frame allows and centred, fills the rest with black
+// and marks the frame's pixels with the shape that shows the frame at its
+// aspect. The picture's shown aspect is read where the chain runs (ffmpeg's
+// "dar": pixel shape, rotation and any filter before it included). The
+// picture's sizes are even, so that frames of half-resolution colour (4:2:0)
+// take them; a frame of odd size keeps its last line or column black.
+std::string fitFilter(const FrameShape& frame);

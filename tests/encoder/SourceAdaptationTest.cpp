@@ -132,7 +132,8 @@ double ratioOf(const QString& text)
 
 // The picture keeps its shape in any frame: scaled to fit, with black bars
 // beside or above and below it, in square pixels that show the frame at its
-// own aspect; a disc frame is shown 4:3 or 16:9.
+// own aspect; a disc frame is shown 4:3 or 16:9. A profile's own filter works
+// on the source's picture, before it is fitted.
 TEST(FramedPicture, KeepsItsShape)
 {
     struct Case {
@@ -140,8 +141,9 @@ TEST(FramedPicture, KeepsItsShape)
         const char* clip;
         const char* options; // between the input and " -sn OUT"
         const char* extension;
-        QRect picture;         // where the source's picture lies in the frame
+        QRect picture;           // where the source's picture lies in the frame
         const char* shownAspect; // the frame's shown aspect, width:height
+        double discAspect = 1;   // the disc's shown width over its height
     };
     const char* const Mp4 = "  -ar 44100 -f mp4 -vcodec libx264 -pix_fmt yuv420p -acodec aac";
     const Case cases[] = {
@@ -155,6 +157,9 @@ TEST(FramedPicture, KeepsItsShape)
         {"16:9 on a DVD", "16x9.mp4", " -ac 2 -t 00:00:01  -target pal-dvd ", ".mpg", {0, 0, 720, 576}, "16:9"},
         {"4:3 on an SVCD", "4x3.mp4", " -ac 2 -t 00:00:01  -target ntsc-svcd ", ".mpg", {0, 0, 480, 480}, "4:3"},
         {"snapshot of 16:9", "16x9.mp4", " -t 0.01 -s 320x240  -f image2 ", ".bmp", {0, 30, 320, 180}, "4:3"},
+        // A profile's filter that keeps the left half: a 2:3 picture, half a disc.
+        {"after the profile's filter", "4x3.mp4", " -r 25 -aspect 1.7778 -t 00:00:01 -s 320x180 -vf crop=iw/2:ih:0:0",
+         ".mp4", {100, 0, 120, 180}, "16:9", 0.5},
     };
     const QHash<QString, QString> clips{
         {"4x3.mp4", clipOnce("4x3.mp4", discSource("640x480", "1"))},
@@ -183,7 +188,7 @@ TEST(FramedPicture, KeepsItsShape)
                                        : ratioOf(probeField(out, "stream=sample_aspect_ratio", {"-select_streams", "v:0"}).section(',', 0, 0));
         EXPECT_NEAR(frame.width() * pixelAspect / frame.height(), ratioOf(c.shownAspect), 0.01);
         const QRect disc = picture.brighterThan(200);
-        EXPECT_NEAR(disc.width() * pixelAspect / disc.height(), 1.0, 0.05) << disc.width() << "x" << disc.height();
+        EXPECT_NEAR(disc.width() * pixelAspect / disc.height(), c.discAspect, 0.05) << disc.width() << "x" << disc.height();
     }
 }
 
