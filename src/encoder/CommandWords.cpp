@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iterator>
 
+namespace {
+
 bool isFlag(std::string_view option)
 {
     static constexpr std::string_view flags[] = {
@@ -13,6 +15,16 @@ bool isFlag(std::string_view option)
     };
     return std::find(std::begin(flags), std::end(flags), option) != std::end(flags);
 }
+
+bool named(std::string_view option, std::initializer_list<std::string_view> names)
+{
+    return std::find(names.begin(), names.end(), option) != names.end();
+}
+
+// The output file is the last word; options stand before it.
+size_t optionEnd(const std::vector<std::string>& command) { return command.empty() ? 0 : command.size() - 1; }
+
+} // namespace
 
 std::vector<Word> wordsOf(const std::vector<std::string>& command, size_t begin, size_t end)
 {
@@ -29,24 +41,12 @@ std::vector<Word> wordsOf(const std::vector<std::string>& command, size_t begin,
 size_t outputOptionsStart(const std::vector<std::string>& command)
 {
     size_t start = 0;
-    const size_t end = command.empty() ? 0 : command.size() - 1;
-    for (const Word& word : wordsOf(command, 0, end)) {
+    for (const Word& word : wordsOf(command, 0, optionEnd(command))) {
         if (command[word.at] == "-i" && word.count == 2)
             start = word.at + 2;
     }
     return start;
 }
-
-namespace {
-
-bool named(std::string_view option, std::initializer_list<std::string_view> names)
-{
-    return std::find(names.begin(), names.end(), option) != names.end();
-}
-
-size_t optionEnd(const std::vector<std::string>& command) { return command.empty() ? 0 : command.size() - 1; }
-
-} // namespace
 
 size_t findOption(const std::vector<std::string>& command, size_t begin, std::initializer_list<std::string_view> names)
 {

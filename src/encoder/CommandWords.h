@@ -7,10 +7,9 @@
 
 // ffmpeg's command line as options and their values.
 
-// The options of ffmpeg's that take no value; every other option takes one.
-bool isFlag(std::string_view option);
-
-// One option with its value, or a lone word: `count` words from `at`.
+// One option with its value, or a lone word: `count` words from `at`. The
+// options of ffmpeg's that take no value ("-y", "-vn", ...) are known; every
+// other option takes one.
 struct Word {
     size_t at;
     size_t count;
