@@ -1,23 +1,13 @@
 #include "encoder/AmrConversion.h"
 
+#include "encoder/CommandWords.h"
 #include "encoder/OptionTranslation.h"
+#include "encoder/OutputPart.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
-
-// The options of ffmpeg's that take no value; every other option takes one.
-bool isFlag(std::string_view option)
-{
-    static constexpr std::string_view flags[] = {
-        "-y", "-n", "-vn", "-an", "-sn", "-dn", "-re", "-nostdin", "-hide_banner", "-stats", "-nostats",
-        "-shortest", "-copyts", "-accurate_seek", "-noaccurate_seek",
-    };
-    return std::find(std::begin(flags), std::end(flags), option) != std::end(flags);
-}
 
 bool isAudioCodecOption(std::string_view option)
 {
@@ -31,35 +21,6 @@ bool isAudioOption(std::string_view option)
 {
     return isAudioCodecOption(option) || isAudioBitrateOption(option) || option == "-ar" || option == "-ac"
            || option == "-aq" || option == "-q:a";
-}
-
-// One option with its value, or a lone word.
-struct Word {
-    size_t at;
-    size_t count;
-};
-
-// The command between its first word and `end`, cut into options.
-std::vector<Word> wordsOf(const std::vector<std::string>& classic, size_t begin, size_t end)
-{
-    std::vector<Word> words;
-    for (size_t i = begin; i < end;) {
-        const std::string& arg = classic[i];
-        const bool withValue = arg.size() > 1 && arg[0] == '-' && !isFlag(arg) && i + 1 < end;
-        words.push_back({i, withValue ? size_t(2) : size_t(1)});
-        i += words.back().count;
-    }
-    return words;
-}
-
-// "12200", "12.2k": a bitrate in bit/s.
-long bitrateOf(const std::string& text, long fallback)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str())
-        return fallback;
-    return std::lround(*end == 'k' || *end == 'K' ? value * 1000 : value);
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& words)
@@ -81,25 +42,12 @@ std::optional<AmrConversion> amrConversionOf(const std::vector<std::string>& cla
     AmrConversion c;
     c.output = classic.back();
     const size_t end = classic.size() - 1;
-
-    size_t outputStart = 0;
-    for (const Word& word : wordsOf(classic, 0, end)) {
-        const std::string& arg = classic[word.at];
-        if (arg == "-y")
-            c.overwrite = true;
-        if (arg != "-i" || word.count != 2)
-            continue;
-        if (c.input.empty()) {
-            c.input = classic[word.at + 1];
-            for (const Word& before : wordsOf(classic, 0, word.at)) {
-                if (classic[before.at] == "-f" && before.count == 2)
-                    c.inputFormat = classic[before.at + 1];
-            }
-        }
-        outputStart = word.at + 2;
-    }
-    if (c.input.empty())
+    const FirstInput input = firstInputOf(classic);
+    if (input.name.empty())
         return std::nullopt;
+    c.input = input.name;
+    c.inputFormat = input.format;
+    const size_t outputStart = outputOptionsStart(classic);
     c.inputPart.assign(classic.begin(), classic.begin() + std::ptrdiff_t(outputStart));
 
     std::string codec;
@@ -107,14 +55,12 @@ std::optional<AmrConversion> amrConversionOf(const std::vector<std::string>& cla
     for (const Word& word : wordsOf(classic, outputStart, end)) {
         const std::string& arg = classic[word.at];
         const std::string value = word.count == 2 ? classic[word.at + 1] : std::string();
-        if (arg == "-y")
-            c.overwrite = true;
         if (arg == "-f")
             format = value;
         if (isAudioCodecOption(arg))
             codec = value;
         if (isAudioBitrateOption(arg))
-            c.bitrate = bitrateOf(value, c.bitrate);
+            c.bitrate = long(bitsPerSecond(value, c.bitrate));
         if (!isAudioOption(arg))
             c.outputOptions.insert(c.outputOptions.end(), classic.begin() + std::ptrdiff_t(word.at),
                                    classic.begin() + std::ptrdiff_t(word.at + word.count));
@@ -155,7 +101,7 @@ std::vector<std::string> muxingCommand(const AmrConversion& c, const std::string
     const std::string amrInput = std::to_string(inputCount(c.inputPart));
     append(classic, {"-f", "amr", "-i", amrPath, "-map", "0:v:0?", "-map", amrInput + ":a"});
     append(classic, c.outputOptions);
-    append(classic, {"-c:a", "copy", c.output});
+    append(classic, {"-c:a", "copy", ffmpegFileName(c.output)});
     return ffmpegCommand(classic);
 }
 
@@ -163,7 +109,7 @@ std::vector<std::string> silentCommand(const AmrConversion& c)
 {
     std::vector<std::string> classic = c.inputPart;
     append(classic, c.outputOptions);
-    append(classic, {"-an", c.output});
+    append(classic, {"-an", ffmpegFileName(c.output)});
     return ffmpegCommand(classic);
 }
 

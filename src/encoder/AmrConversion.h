@@ -20,7 +20,6 @@ struct AmrConversion {
     std::string output;
     long bitrate = 12200; // the asked audio bitrate, bit/s
     bool amrFile = false; // the output is an AMR file
-    bool overwrite = false;
 };
 
 // The AMR conversion a classic command describes, or none when it asks for

@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -50,15 +49,6 @@ int encodeInto(const AmrConversion& c, int fd, const std::string& fileName, Prog
     return status;
 }
 
-// A failed output is not left to be taken for a finished one. Only a plain
-// file goes: an output such as /dev/null stays.
-void removeFailedOutput(const std::string& path)
-{
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        ::unlink(path.c_str());
-}
-
 int writeAmrFile(const AmrConversion& c)
 {
     const int fd = ::open(c.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -73,8 +63,6 @@ int writeAmrFile(const AmrConversion& c)
         sayWhy(c.output, errno);
         status = 1;
     }
-    if (status != 0)
-        removeFailedOutput(c.output);
     return status;
 }
 
@@ -89,12 +77,8 @@ int makeContainer(const AmrConversion& c)
     ProgressRewriter rewriter;
     // An input without sound makes a container without sound, as with any
     // other audio codec; an input that cannot be read fails in that run.
-    if (!inputHasAudio(c)) {
-        const int status = runShowingProgress(silentCommand(c), rewriter);
-        if (status != 0)
-            removeFailedOutput(c.output);
-        return status;
-    }
+    if (!inputHasAudio(c))
+        return runShowingProgress(silentCommand(c), rewriter);
     // The AMR audio lives in memory, opened anew by the muxing ffmpeg through
     // the descriptor it inherits: nothing is left behind however register.dat
     // ends.
@@ -104,30 +88,12 @@ int makeContainer(const AmrConversion& c)
         return 1;
     }
     int status = encodeInto(c, amr, "register.dat: AMR-NB audio", rewriter);
-    if (status == 0) {
+    if (status == 0)
         status = runShowingProgress(muxingCommand(c, "/proc/self/fd/" + std::to_string(amr)), rewriter);
-        if (status != 0)
-            removeFailedOutput(c.output);
-    }
     ::close(amr);
     return status;
 }
 
-bool exists(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 } // namespace
 
-int convertWithAmr(const AmrConversion& c)
-{
-    // Checked before any work, in ffmpeg's words: without -y ffmpeg would
-    // refuse only at the end, after the audio was made.
-    if (!c.overwrite && exists(c.output)) {
-        say("File '" + c.output + "' already exists. Exiting.\n");
-        return 1;
-    }
-    return c.amrFile ? writeAmrFile(c) : makeContainer(c);
-}
+int convertWithAmr(const AmrConversion& c) { return c.amrFile ? writeAmrFile(c) : makeContainer(c); }

@@ -7,5 +7,6 @@ struct AmrConversion;
 // decoded by ffmpeg and encoded here. An AMR file is written here, with
 // ffmpeg's progress lines telling its size and bitrate; a container is made by
 // a second ffmpeg run from the input and the AMR audio kept in memory, and
-// that run shows the progress. A conversion that fails leaves no output.
+// that run shows the progress. The output is overwritten; what is left of it
+// after a failure is for the caller to remove.
 int convertWithAmr(const AmrConversion& conversion);

@@ -15,7 +15,7 @@ MediaFacts parseFfprobeReport(std::string_view report)
             section = &facts.streams.emplace_back();
         } else if (line == "[FORMAT]") {
             section = &facts.format;
-        } else if (line.starts_with("[/")) {
+        } else if (line == "[/STREAM]" || line == "[/FORMAT]") {
             section = nullptr;
         } else if (const size_t eq = line.find('='); section && eq != std::string_view::npos) {
             section->insert_or_assign(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));

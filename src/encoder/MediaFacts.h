@@ -14,5 +14,6 @@ struct MediaFacts {
 };
 
 // Reads the "[STREAM] ... [/STREAM]" and "[FORMAT] ... [/FORMAT]" sections of
-// ffprobe's default output form.
+// ffprobe's default output form. The fields of a section inside a stream, such
+// as its side data ("rotation"), count as the stream's own.
 MediaFacts parseFfprobeReport(std::string_view report);

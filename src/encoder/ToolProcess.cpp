@@ -78,6 +78,15 @@ void forwardEndingSignals()
     ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
+bool endWithParent()
+{
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return ::getppid() == parent;
+}
+
+int endingSignalReceived() { return endingSignal; }
+
 int startTool(const std::vector<std::string>& argv, int outFd, int errFd)
 {
     // Held back until the pid is known, so that no ending signal is lost in
@@ -99,17 +108,17 @@ int startTool(const std::vector<std::string>& argv, int outFd, int errFd)
     return pid;
 }
 
-int waitTool(int pid)
+ToolEnd waitTool(int pid)
 {
     if (pid <= 0)
-        return endingSignal != 0 ? 128 + endingSignal : 127;
+        return {endingSignal != 0 ? 128 + endingSignal : 127, 0};
     // The tool's end is awaited without reaping it first: until it is reaped
     // its pid cannot go to another process, so a signal passed on meanwhile
     // cannot reach a stranger.
     siginfo_t info{};
     while (::waitid(P_PID, pid, &info, WEXITED | WNOWAIT) < 0) {
         if (errno != EINTR)
-            return 127;
+            return {};
     }
     const sigset_t set = endingSignalSet();
     sigset_t previous;
@@ -119,6 +128,11 @@ int waitTool(int pid)
     toolPid = 0;
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return WEXITSTATUS(status);
+        return {128 + WTERMSIG(status), WTERMSIG(status)};
+    return {WEXITSTATUS(status), 0};
+}
+
+std::string signalNote(const std::string& tool, int signal)
+{
+    return tool + " was ended by signal " + std::to_string(signal) + " (" + ::strsignal(signal) + ")\n";
 }

@@ -28,7 +28,7 @@ int runTool(const std::vector<std::string>& argv, const ToolStreams& streams)
     if ((streams.output && ::pipe2(output, O_CLOEXEC) != 0) || ::pipe2(messages, O_CLOEXEC) != 0) {
         closeEnd(output[0]);
         closeEnd(output[1]);
-        return waitTool(-1);
+        return waitTool(-1).status;
     }
     const int pid = startTool(argv, output[1], messages[1]);
     closeEnd(output[1]);
@@ -37,6 +37,8 @@ int runTool(const std::vector<std::string>& argv, const ToolStreams& streams)
     // A pipe that is not there (-1) is passed over by poll.
     pollfd fds[2] = {{output[0], POLLIN, 0}, {messages[0], POLLIN, 0}};
     char buffer[65536];
+    // Whether the messages so far end inside a line.
+    bool lineOpen = false;
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
@@ -52,15 +54,20 @@ int runTool(const std::vector<std::string>& argv, const ToolStreams& streams)
             bool keepOpen = n > 0;
             if (keepOpen && i == 0)
                 keepOpen = streams.output({buffer, size_t(n)});
-            else if (keepOpen)
+            else if (keepOpen) {
                 streams.messages({buffer, size_t(n)});
+                lineOpen = buffer[n - 1] != '\n' && buffer[n - 1] != '\r';
+            }
             if (!keepOpen)
                 closeEnd(fds[i].fd);
         }
     }
     closeEnd(fds[0].fd);
     closeEnd(fds[1].fd);
-    return waitTool(pid);
+    const ToolEnd end = waitTool(pid);
+    if (end.signal != 0)
+        streams.messages((lineOpen ? "\n" : "") + signalNote(argv.front(), end.signal));
+    return end.status;
 }
 
 CollectedRun runCollecting(const std::vector<std::string>& argv)

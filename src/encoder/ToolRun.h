@@ -19,7 +19,8 @@ struct ToolStreams {
 
 // Runs the tool (see startTool) to its end, reading both of its streams
 // together so that a tool with much to say on one of them never blocks on the
-// other, and gives its exit status (see waitTool).
+// other, and gives its exit status (see waitTool). A tool ended by a signal
+// gets the line that says so (signalNote) as its last message.
 int runTool(const std::vector<std::string>& argv, const ToolStreams& streams);
 
 // What a tool run wrote, whole, and how it ended.

@@ -1,5 +1,6 @@
 #include "EncoderRuns.h"
 
+#include "encoder/OutputPart.h"
 #include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
 #include "support/TestClips.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,52 @@ TEST(RegisterDat, TakesASnapshotAndPassesFailuresOn)
     EXPECT_FALSE(QFile::exists(session.path("out.avi")));
 }
 
+// Without ffmpeg or ffprobe on PATH, a run says in one line which is missing
+// and how to install it, and ends as a shell does for a missing command.
+TEST(RegisterDat, NamesAMissingTool)
+{
+    struct Case {
+        const char* name;
+        QStringList tools; // on PATH; a "-" in front: there, but not executable
+        bool probing;
+        QByteArray output;
+    };
+    const QByteArray NoFfmpeg = "ffmpeg is not installed; install it with: sudo apt install ffmpeg\n";
+    const QByteArray NoFfprobe = "ffprobe is not installed; install it with: sudo apt install ffmpeg\n";
+    const Case cases[] = {
+        {"probe without ffprobe", {"ffmpeg"}, true, NoFfprobe},
+        {"job without ffmpeg", {"ffprobe"}, false, NoFfmpeg},
+        {"job with an ffmpeg that cannot run", {"-ffmpeg", "ffprobe"}, false, NoFfmpeg},
+        {"job without ffprobe", {"ffmpeg"}, false, NoFfprobe},
+        {"job without either", {}, false, NoFfmpeg},
+    };
+    TestSession session;
+    const QString clip = testClip(Clip::Mpeg4Mp3Avi);
+    const QString out = session.path("out.avi");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bin = session.path(QString(c.name) + "/");
+        QDir().mkpath(bin);
+        for (const QString& tool : c.tools) {
+            if (tool.startsWith('-'))
+                session.writeFile(QString(c.name) + "/" + tool.mid(1), "#!/bin/sh\n");
+            else
+                QFile::link(QStandardPaths::findExecutable(tool), bin + tool);
+        }
+        QProcess encoderProcess;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", bin);
+        encoderProcess.setProcessEnvironment(environment);
+        encoderProcess.setProcessChannelMode(QProcess::MergedChannels);
+        const QStringList job{"-ss", "00:00:00", "-y", "-i", clip, "-t", "00:00:01", "-vcodec", "mpeg4", "-sn", out};
+        encoderProcess.start(encoder(), c.probing ? QStringList{"-i", clip} : job);
+        ASSERT_TRUE(encoderProcess.waitForFinished(10000));
+        EXPECT_EQ(encoderProcess.exitCode(), 127);
+        EXPECT_EQ(encoderProcess.readAll(), c.output);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
 // A conversion that runs until it is ended: real-time reading of a minute of
 // test picture or sound, through ffmpeg alone or through the AMR path. The
 // output name marks its processes.
@@ -101,7 +149,6 @@ struct LongJob {
     const char* name;
     QStringList (*arguments)(const QString& out);
     const char* extension;
-    bool removesItsOutputWhenEnded;
 };
 
 const LongJob LongJobs[] = {
@@ -110,54 +157,118 @@ const LongJob LongJobs[] = {
          return QStringList{"-y", "-re", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=60",
                             "-vcodec", "mpeg4", out};
      },
-     ".avi", false},
+     ".avi"},
     {"AmrFile",
      [](const QString& out) {
          return QStringList{"-y", "-re", "-f", "lavfi", "-i", "sine=duration=60", "-ab", "12200",
                             "-acodec", "libopencore_amrnb", out};
      },
-     ".amr", true},
+     ".amr"},
 };
 
 void PrintTo(const LongJob& job, std::ostream* os) { *os << job.name; }
 
-class EndingALongJob : public ::testing::TestWithParam<LongJob> {};
+class EndingALongJob : public ::testing::TestWithParam<LongJob> {
+protected:
+    QString partOf(const QString& out) const { return QString::fromStdString(partPathOf(out.toStdString())); }
 
+    // Starts the job with its messages going to a file (no closed pipe may
+    // end ffmpeg in its place) and waits until ffmpeg is at work, past its own
+    // start-up. Gives ffmpeg's pid.
+    QString startJob(QProcess& encoderProcess, const QString& out)
+    {
+        encoderProcess.setStandardOutputFile(messagesFile());
+        encoderProcess.setStandardErrorFile(messagesFile());
+        encoderProcess.start(encoder(), GetParam().arguments(out));
+        EXPECT_TRUE(encoderProcess.waitForStarted());
+        const QString ffmpeg = ffmpegOf(out);
+        EXPECT_TRUE(waitUntil([&] { return messages().contains("time="); }));
+        return ffmpeg;
+    }
+
+    QString messagesFile() const { return session.path("messages.txt"); }
+    QByteArray messages() const
+    {
+        QFile file(messagesFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TestSession session;
+};
+
+// While the job runs only its temporary file exists; ended by a signal it
+// ends its ffmpeg, and by SIGTERM it also leaves no file. SIGKILL cannot be
+// answered: the temporary file stays, and never takes the final name.
 TEST_P(EndingALongJob, EndsItsFfmpeg)
 {
-    const LongJob& job = GetParam();
-    TestSession session;
     for (int signal : {SIGKILL, SIGTERM}) {
-        const QString out = session.path(QString("long_%1").arg(signal) + job.extension);
-        // Messages go to a file: no closed pipe may end ffmpeg in its place.
+        const QString out = session.path(QString("long_%1").arg(signal) + GetParam().extension);
         QProcess encoderProcess;
-        encoderProcess.setStandardOutputFile(session.path("messages.txt"));
-        encoderProcess.setStandardErrorFile(session.path("messages.txt"));
-        encoderProcess.start(encoder(), job.arguments(out));
-        ASSERT_TRUE(encoderProcess.waitForStarted());
-        const QString ffmpeg = ffmpegOf(out);
+        const QString ffmpeg = startJob(encoderProcess, out);
         ASSERT_FALSE(ffmpeg.isEmpty());
-        // Ended only once ffmpeg is at work, past its own start-up.
-        ASSERT_TRUE(waitUntil([&] {
-            QFile messages(session.path("messages.txt"));
-            return messages.open(QIODevice::ReadOnly) && messages.readAll().contains("time=");
-        }));
+        EXPECT_TRUE(QFile::exists(partOf(out)));
+        EXPECT_FALSE(QFile::exists(out));
 
         ::kill(pid_t(encoderProcess.processId()), signal);
         EXPECT_TRUE(encoderProcess.waitForFinished(10000));
         EXPECT_TRUE(waitUntil([&] { return gone(ffmpeg); })) << "signal " << signal;
         if (!gone(ffmpeg))
             ::kill(ffmpeg.toInt(), SIGKILL);
-        if (signal == SIGTERM && job.removesItsOutputWhenEnded) {
-            EXPECT_NE(encoderProcess.exitCode(), 0);
-            EXPECT_FALSE(QFile::exists(out));
+        EXPECT_FALSE(QFile::exists(out));
+        if (signal == SIGTERM) {
+            EXPECT_EQ(encoderProcess.exitCode(), 128 + SIGTERM);
+            EXPECT_FALSE(QFile::exists(partOf(out)));
         }
     }
 }
 
+// The program may die any way at all: its register.dat ends with it, ending
+// ffmpeg and taking its temporary file away.
+TEST_P(EndingALongJob, EndsWhenItsParentIsKilled)
+{
+    const QString out = session.path(QStringLiteral("orphan") + GetParam().extension);
+    QProcess parent;
+    parent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    parent.start("/bin/sh", QStringList{"-c", "\"$0\" \"$@\" 2>/dev/null & echo $!; wait", encoder()}
+                                + GetParam().arguments(out));
+    ASSERT_TRUE(parent.waitForReadyRead(10000));
+    const QString registerDat = QString::fromLatin1(parent.readLine()).trimmed();
+    const QString ffmpeg = ffmpegOf(out);
+    ASSERT_FALSE(ffmpeg.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(partOf(out)); }));
+
+    ::kill(pid_t(parent.processId()), SIGKILL);
+    EXPECT_TRUE(waitUntil([&] { return gone(registerDat) && gone(ffmpeg); }));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(partOf(out)));
+    for (const QString& pid : {registerDat, ffmpeg}) {
+        if (!gone(pid))
+            ::kill(pid.toInt(), SIGKILL);
+    }
+    parent.waitForFinished();
+}
+
+// The program shows why a job failed: an ffmpeg ended by a signal is named in
+// register.dat's last line.
+TEST_P(EndingALongJob, SaysWhichSignalEndedFfmpeg)
+{
+    const QString out = session.path(QStringLiteral("killed") + GetParam().extension);
+    QProcess encoderProcess;
+    const QString ffmpeg = startJob(encoderProcess, out);
+    ASSERT_FALSE(ffmpeg.isEmpty());
+
+    ::kill(ffmpeg.toInt(), SIGKILL);
+    ASSERT_TRUE(encoderProcess.waitForFinished(10000));
+    EXPECT_EQ(encoderProcess.exitCode(), 128 + SIGKILL);
+    // Progress lines end with CR, which ends a line for the program too.
+    const QList<QByteArray> lines = messages().trimmed().replace('\r', '\n').split('\n');
+    EXPECT_EQ(lines.last(), "ffmpeg was ended by signal 9 (Killed)") << messages().right(300).toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(partOf(out)));
+}
+
 TEST_P(EndingALongJob, SuspendingItsGroupSuspendsFfmpeg)
 {
-    TestSession session;
     const QString out = session.path(QStringLiteral("paused") + GetParam().extension);
     ChildProcess child;
     ASSERT_TRUE(child.start(QuotePath(encoder()) + " " + GetParam().arguments(out).join(' '), testProgram().programDir));
