@@ -1,5 +1,7 @@
 #include "conversion/OutputName.h"
 
+#include "encoder/PartialOutputName.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,4 +22,9 @@ QString OutputFilePath(const QString& folder, const QString& caption, const QStr
     for (int n = 1; QFileInfo::exists(path); ++n)
         path = folder + caption + '_' + QString::number(n) + extension;
     return path;
+}
+
+QString partialOutputPath(const QString& finalPath)
+{
+    return QString::fromStdString(::partialOutputPath(finalPath.toStdString()));
 }

@@ -12,3 +12,9 @@ QString PrepareOutputFolder(const QString& folderText);
 // appended when it has none. While that file exists, the whole caption with
 // "_1", "_2", ... and the extension is tried instead. Nothing is created.
 QString OutputFilePath(const QString& folder, const QString& caption, const QString& extension);
+
+// Where the encoder writes a job's output until it has ended successfully:
+// DIR/.NAME.vcpart.EXT for DIR/NAME.EXT (DIR/.NAME.vcpart without an
+// extension). The encoder removes it when it fails or is asked to end; after
+// the encoder was killed outright, whoever killed it removes it.
+QString partialOutputPath(const QString& finalPath);

@@ -1,5 +1,7 @@
 #include "encoder/OutputPart.h"
 
+#include "encoder/PartialOutputName.h"
+
 #include "encoder/ToolProcess.h"
 #include "encoder/WriteAll.h"
 
@@ -53,18 +55,6 @@ int renameWithoutReplacing(const std::string& from, const std::string& to)
 
 } // namespace
 
-std::string partPathOf(const std::string& finalPath)
-{
-    const size_t slash = finalPath.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::string folder = finalPath.substr(0, nameStart);
-    const std::string name = finalPath.substr(nameStart);
-    const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return folder + "." + name + ".vcpart";
-    return folder + "." + name.substr(0, dot) + ".vcpart" + name.substr(dot);
-}
-
 std::string ffmpegFileName(const std::string& path) { return writesToStream(path) ? path : "file:" + path; }
 
 OutputPart::OutputPart(std::string finalPath)
@@ -75,7 +65,7 @@ OutputPart::OutputPart(std::string finalPath)
     m_used = !writesToStream(m_finalPath) && (!found || S_ISREG(info.st_mode));
     if (!m_used)
         return;
-    m_partPath = partPathOf(m_finalPath);
+    m_partPath = partialOutputPath(m_finalPath);
     if (found)
         m_replaceable = Identity{info.st_dev, info.st_ino};
 }

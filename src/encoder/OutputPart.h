@@ -66,9 +66,6 @@ private:
     std::optional<Identity> m_replaceable;
 };
 
-// The temporary path of a final output path (see above).
-std::string partPathOf(const std::string& finalPath);
-
 // The name that makes ffmpeg take the path for a file whatever it holds: a
 // relative "clip:1.mp4" would otherwise name a protocol "clip". Standard
 // output stays as it is.

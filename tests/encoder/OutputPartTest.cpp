@@ -1,6 +1,7 @@
 #include "EncoderRuns.h"
 
 #include "encoder/OutputPart.h"
+#include "encoder/PartialOutputName.h"
 #include "platform/CommandLine.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
@@ -24,7 +25,7 @@ TEST(TemporaryName, IsTheHiddenNameBesideTheFinalOne)
         {"clip:1 50%.mp4", ".clip:1 50%.vcpart.mp4"},
     };
     for (const auto& [finalPath, part] : cases)
-        EXPECT_EQ(partPathOf(finalPath), part) << finalPath;
+        EXPECT_EQ(partialOutputPath(finalPath), part) << finalPath;
 }
 
 QStringList filesIn(const QString& folder)
@@ -52,7 +53,7 @@ TEST(FinishedOutput, TakesItsFinalNameFromTheTemporaryOne)
         SCOPED_TRACE(c.name);
         TestSession session;
         const QString out = session.path(c.name);
-        const QString part = QString::fromStdString(partPathOf(out.toStdString()));
+        const QString part = QString::fromStdString(partialOutputPath(out.toStdString()));
         ASSERT_TRUE(QFile(part).open(QIODevice::WriteOnly));
 
         const EncoderRun run = runEncoder(" -ss 00:00:01 -y  -i " + QuotePath(clip) + c.options + QuotePath(out));
@@ -72,7 +73,7 @@ TEST(FinishedOutput, NeverReplacesAFileThatAppeared)
     encoderProcess.setProcessChannelMode(QProcess::MergedChannels);
     encoderProcess.start(encoder(), {"-y", "-re", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=1.5",
                                      "-vcodec", "mpeg4", out});
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(QString::fromStdString(partPathOf(out.toStdString()))); }));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(QString::fromStdString(partialOutputPath(out.toStdString()))); }));
     session.writeFile("taken.avi", "the user's own file\n");
 
     ASSERT_TRUE(encoderProcess.waitForFinished(20000));

@@ -1,6 +1,7 @@
 #include "EncoderRuns.h"
 
 #include "encoder/OutputPart.h"
+#include "encoder/PartialOutputName.h"
 #include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
 #include "support/TestClips.h"
@@ -170,7 +171,7 @@ void PrintTo(const LongJob& job, std::ostream* os) { *os << job.name; }
 
 class EndingALongJob : public ::testing::TestWithParam<LongJob> {
 protected:
-    QString partOf(const QString& out) const { return QString::fromStdString(partPathOf(out.toStdString())); }
+    QString partOf(const QString& out) const { return QString::fromStdString(partialOutputPath(out.toStdString())); }
 
     // Starts the job with its messages going to a file (no closed pipe may
     // end ffmpeg in its place) and waits until ffmpeg is at work, past its own

@@ -3,6 +3,7 @@
 
 #include "platform/CommandLine.h"
 #include "profiles/EncodingLists.h"
+#include "profiles/ProfileFile.h"
 #include "profiles/SelectedProfile.h"
 #include "support/TestEnvironment.h"
 
@@ -197,10 +198,8 @@ TEST(FramedPicture, KeepsItsShape)
 // 64 kB, and a frame of whole 4-pixel blocks is made where the source's is not.
 TEST(RealVideo, ConvertsHdSourcesAtTheProfilesDefaults)
 {
-    SelectedProfile profile;
-    profile.SetProfileName(6);
-    EncodingLists lists;
-    profile.ApplyProfileBlock(6, testProgram().programDir, lists);
+    const SelectedProfile profile =
+        profileFromBlock(6, readProfileBlock(testProgram().programDir + "profiles.pop", 6)).profile;
     ASSERT_TRUE(profile.ProfileOptions.contains("-vcodec rv20")) << profile.ProfileOptions.toStdString();
 
     struct Case {

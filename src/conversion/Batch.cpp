@@ -1,0 +1,120 @@
+#include "conversion/Batch.h"
+
+#include "joblist/ProgressText.h"
+#include "platform/AppError.h"
+#include "platform/Desktop.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The line of a failed job's messages that says why: the last one that is
+// more than the encoder's closing "Conversion failed!".
+QString reasonOf(const QStringList& messages)
+{
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (!it->trimmed().isEmpty() && !it->contains(QLatin1String("Conversion failed!")))
+            return it->trimmed();
+    }
+    return messages.isEmpty() ? QStringLiteral("the encoder failed") : messages.last().trimmed();
+}
+
+} // namespace
+
+Batch::Batch(FileListModel& files, Prepare prepare, QObject* parent)
+    : QObject(parent),
+      m_files(files),
+      m_prepare(std::move(prepare)),
+      m_runner({[this](int value) { progress(value); }, [this](int value) { emit progressChanged(value); },
+                [this](const JobEnd& end) { jobEnded(end); }},
+               this)
+{
+}
+
+bool Batch::start()
+{
+    const RowId first = m_files.nextChecked(NoRow);
+    if (isRunning() || first == NoRow)
+        return false;
+    m_outcome = {};
+    launchFrom(first, true);
+    return true;
+}
+
+void Batch::launchFrom(RowId file, bool startOfBatch)
+{
+    for (; file != NoRow; file = m_files.nextChecked(file)) {
+        m_current = file;
+        try {
+            m_runner.Launch(m_prepare(*m_files.file(file)));
+            if (startOfBatch)
+                emit stateChanged();
+            return;
+        } catch (const AppError& error) {
+            // Someone who just pressed Start hears why at once; a batch that
+            // runs unattended says it in the file's row and at its end.
+            if (startOfBatch)
+                desktop().message(Desktop::Box::Error, error.text(), Desktop::Buttons::Ok);
+            fail(file, error.text(), error.text());
+        }
+        startOfBatch = false;
+    }
+    m_current = NoRow;
+    emit progressChanged(0);
+    emit stateChanged();
+    emit finished(m_outcome);
+}
+
+void Batch::progress(int value)
+{
+    m_files.setStatus(m_current, ProgressStatusText(value));
+}
+
+void Batch::fail(RowId file, const QString& detail, const QString& reason)
+{
+    const ListedFile* listed = m_files.file(file);
+    m_outcome.failures.append((listed ? QFileInfo(listed->facts.SourcePath).fileName() : QString()) + ": " + reason);
+    m_files.setStatus(file, Failed, detail);
+}
+
+void Batch::jobEnded(const JobEnd& end)
+{
+    const RowId file = m_current;
+    // A job whose encoder failed is marked so, checked or not: the user must
+    // not take its row for a finished one.
+    if (!end.succeeded) {
+        fail(file, end.messages.join('\n'), reasonOf(end.messages));
+    } else {
+        ++m_outcome.converted;
+        if (const ListedFile* listed = m_files.file(file); listed && listed->checked)
+            m_files.setStatus(file, Finished);
+    }
+    launchFrom(m_files.nextChecked(file), false);
+}
+
+void Batch::stop()
+{
+    if (!isRunning())
+        return;
+    m_runner.stop();
+    m_files.setStatus(m_current, Stopped);
+    m_current = NoRow;
+    emit progressChanged(0);
+    emit stateChanged();
+}
+
+void Batch::pause()
+{
+    if (!isRunning() || isPaused())
+        return;
+    m_runner.pause();
+    emit stateChanged();
+}
+
+void Batch::resume()
+{
+    if (!isPaused())
+        return;
+    m_runner.resume();
+    emit stateChanged();
+}
