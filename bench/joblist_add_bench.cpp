@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -67,9 +68,17 @@ double addFolderThroughTheWindow(Tfm_main& main, ScriptedDesktop& desktop, const
         chooser.btn_ok->click();
         return chooser.result();
     });
+    // The add goes on in the application's own event loop, left once it is over.
+    QTimer addOver;
+    QObject::connect(&addOver, &QTimer::timeout, [&main] {
+        if (!main.jobList().isAdding())
+            QCoreApplication::quit();
+    });
+    addOver.start(1);
     QElapsedTimer clock;
     clock.start();
     main.addFolder();
+    QCoreApplication::exec();
     return double(clock.elapsed()) / files;
 }
 

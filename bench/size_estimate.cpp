@@ -33,11 +33,16 @@
 namespace {
 
 // The clip as the list takes it in: its probe, with the list's fillings.
-ProbedFile listedFile(const QString& programDir, const QString& clip)
+ProbedFile listedFile(QCoreApplication& app, const QString& programDir, const QString& clip)
 {
     ProbeRunner probe(programDir + "register.dat", programDir);
-    probe.probeFile(clip);
-    return probedFile(clip, probe.results());
+    ProbeResults results;
+    probe.probe(clip, [&](const ProbeOutcome& outcome) {
+        results = outcome.results;
+        app.quit();
+    });
+    app.exec();
+    return probedFile(clip, results);
 }
 
 QString kindOf(int slot, const SelectedProfile& profile)
@@ -78,7 +83,7 @@ int main(int argc, char** argv)
         }
     }
 
-    const ProbedFile file = listedFile(programDir, clip);
+    const ProbedFile file = listedFile(app, programDir, clip);
     const Toriginalinfo& info = file.info;
     const int seconds = TimeToSeconds(info.Duration);
     std::printf("# clip %s: %s, %s, video %s kbit/s, audio %s kbit/s\n", qPrintable(clip),

@@ -2,16 +2,25 @@
 
 #include "conversion/EncoderCommandLine.h"
 #include "conversion/ProgressUpdate.h"
-#include "conversion/TClientWaitThread.h"
-#include "conversion/TProcessor.h"
-#include "platform/ChildProcess.h"
+#include "platform/ProcessRun.h"
 
 #include <QFile>
-#include <QMetaObject>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 // Enough of the encoder's own messages to show why it failed.
 constexpr qsizetype KeptMessages = 8;
+// The encoder's output is read in pieces of this size, and each piece moves
+// the progress on.
+constexpr qint64 PieceSize = 256;
+
+void removeFile(const QString& path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
 
 QString statusLine(const QByteArray& output)
 {
@@ -28,12 +37,11 @@ QString statusLine(const QByteArray& output)
 } // namespace
 
 struct ConversionRunner::Job {
-    explicit Job(intputrec r) : record(std::move(r)) {}
+    Job(intputrec r, ProcessRun* p) : record(std::move(r)), process(p) {}
 
     intputrec record;
-    ChildProcess child;
-    std::unique_ptr<TProcessor> reader;
-    std::unique_ptr<TClientWaitThread> waiter;
+    ProcessRun* process; // a child of the runner
+    QByteArray buffer;   // output not yet consumed
     QStringList messages;
 
     void keep(const QByteArray& line)
@@ -41,25 +49,6 @@ struct ConversionRunner::Job {
         messages.append(QString::fromLocal8Bit(line));
         if (messages.size() > KeptMessages)
             messages.removeFirst();
-    }
-
-    // Ends the threads and releases the pipes; the process must be over.
-    void release()
-    {
-        if (reader)
-            reader->abandon();
-        if (waiter)
-            waiter->abandon();
-        if (waiter)
-            waiter->join();
-        if (reader)
-            reader->join();
-    }
-
-    void removeOutput() const
-    {
-        if (!record.output_file.isEmpty())
-            QFile::remove(record.output_file);
     }
 };
 
@@ -71,41 +60,30 @@ ConversionRunner::ConversionRunner(Callbacks callbacks, QObject* parent)
 ConversionRunner::~ConversionRunner()
 {
     stop();
-    m_ended.clear();
+    // Stopped groups still going are killed at once.
+    for (const StoppedRun& run : std::exchange(m_stopped, {})) {
+        delete run.process;
+        removeStoppedOutput(run);
+    }
 }
 
 void ConversionRunner::Launch(intputrec record)
 {
     stop();
-    auto job = std::make_unique<Job>(std::move(record));
-    Job* raw = job.get();
-    job->reader = std::make_unique<TProcessor>(job->child, [this, raw](QByteArray& buffer) { progressUpdate(*raw, buffer); });
-    job->waiter = std::make_unique<TClientWaitThread>(job->child, *job->reader,
-                                                      [this, raw](int exitCode) { endOfJob(raw, exitCode); });
-    m_job = std::move(job);
-
-    if (!raw->child.start(EncoderCommandLine(raw->record), raw->record.work_dir)) {
-        // The end of a run that never started still reaches the batch once,
-        // after this call has returned, so that the batch moves on.
-        raw->messages = {raw->child.startError()};
-        QMetaObject::invokeMethod(
-            this,
-            [this, raw] {
-                if (m_job.get() != raw)
-                    return;
-                const std::unique_ptr<Job> failed = std::move(m_job);
-                reportEnd(*failed, false, -1);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    raw->waiter->resume();
-    raw->reader->resume();
+    ++m_launches;
+    auto* process = new ProcessRun(PieceSize, this);
+    m_job = std::make_unique<Job>(std::move(record), process);
+    connect(process, &ProcessRun::output, this, &ConversionRunner::progressUpdate);
+    connect(process, &ProcessRun::ended, this, &ConversionRunner::endOfJob);
+    process->start(EncoderCommandLine(m_job->record), m_job->record.work_dir);
 }
 
-void ConversionRunner::progressUpdate(Job& job, QByteArray& buffer)
+void ConversionRunner::progressUpdate(const QByteArray& piece)
 {
-    const ProgressUpdateOutcome outcome = ProgressUpdate(buffer, job.record.duration_secs);
+    Job& job = *m_job;
+    // A piece's text ends at its first zero byte.
+    job.buffer.append(piece.constData());
+    const ProgressUpdateOutcome outcome = ProgressUpdate(job.buffer, job.record.duration_secs);
     for (const QByteArray& line : outcome.messageLines)
         job.keep(line);
     for (const ProgressStep& step : outcome.steps) {
@@ -114,24 +92,22 @@ void ConversionRunner::progressUpdate(Job& job, QByteArray& buffer)
     }
 }
 
-void ConversionRunner::endOfJob(Job* job, int exitCode)
+void ConversionRunner::endOfJob(const ProcessEnd& end)
 {
-    if (m_job.get() != job)
-        return;
+    const std::unique_ptr<Job> job = std::move(m_job);
+    job->process->deleteLater();
+    if (!end.started())
+        job->messages = {end.startFailure};
     // What the reader could not finish as a line is the encoder's last word.
-    if (const QByteArray rest = job->reader->output().trimmed(); !rest.isEmpty())
+    else if (const QByteArray rest = job->buffer.trimmed(); !rest.isEmpty())
         job->keep(rest);
-    // This step runs inside the wait thread's hand-over, so the job's threads
-    // are joined, and the job released, once it has returned.
-    m_ended.push_back(std::move(m_job));
-    QMetaObject::invokeMethod(this, [this] { m_ended.clear(); }, Qt::QueuedConnection);
-    reportEnd(*m_ended.back(), exitCode == 0, exitCode);
+    reportEnd(*job, end.started() && end.exitCode == 0, end.exitCode);
 }
 
 void ConversionRunner::reportEnd(const Job& job, bool succeeded, int exitCode)
 {
     if (!succeeded)
-        job.removeOutput();
+        removeFile(job.record.output_file);
     const JobEnd end{job.record, succeeded, exitCode, job.messages};
     m_StatusText.clear();
     m_callbacks.display(0);
@@ -142,32 +118,47 @@ void ConversionRunner::stop()
 {
     if (!m_job)
         return;
-    std::unique_ptr<Job> job = std::move(m_job);
-    job->child.terminate();
-    job->release();
-    job->removeOutput();
+    const std::unique_ptr<Job> job = std::move(m_job);
+    ProcessRun* process = job->process;
+    disconnect(process, nullptr, this, nullptr);
+    removeFile(job->record.output_file);
+    m_stopped.push_back({process, job->record.output_file, m_launches});
+    connect(process, &ProcessRun::ended, this, [this, process] { stoppedRunEnded(process); });
+    process->terminate();
     m_StatusText.clear();
+}
+
+void ConversionRunner::stoppedRunEnded(ProcessRun* process)
+{
+    const auto run = std::find_if(m_stopped.begin(), m_stopped.end(),
+                                  [process](const StoppedRun& stopped) { return stopped.process == process; });
+    const StoppedRun stopped = *run;
+    m_stopped.erase(run);
+    process->deleteLater();
+    removeStoppedOutput(stopped);
+}
+
+// The stopped encoder may have written on until its group went. What it
+// wrote goes, unless a job launched since may have taken the same name.
+void ConversionRunner::removeStoppedOutput(const StoppedRun& stopped) const
+{
+    if (stopped.launchesBefore == m_launches)
+        removeFile(stopped.outputFile);
 }
 
 void ConversionRunner::pause()
 {
-    if (!m_job)
-        return;
-    m_job->child.suspend();
-    m_job->waiter->suspend();
-    m_job->reader->suspend();
+    if (m_job)
+        m_job->process->suspend();
 }
 
 void ConversionRunner::resume()
 {
-    if (!m_job)
-        return;
-    m_job->child.resume();
-    m_job->waiter->resume();
-    m_job->reader->resume();
+    if (m_job)
+        m_job->process->resume();
 }
 
 bool ConversionRunner::isPaused() const
 {
-    return m_job && m_job->waiter->isSuspended();
+    return m_job && m_job->process->isSuspended();
 }

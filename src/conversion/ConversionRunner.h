@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+class ProcessRun;
+struct ProcessEnd;
+
 // How one encoder run ended.
 struct JobEnd {
     intputrec record;
@@ -21,11 +24,11 @@ struct JobEnd {
 
 // Runs one encoder at a time for a filled run record: reads what the encoder
 // prints, turns its time readings into progress for the job, and reports the
-// job's end on the GUI thread.
+// job's end from the event loop.
 //
-// Every run keeps its own process, pipes and threads. A stopped run is ended
-// and released at once and never reports, so a late end can never reach a
-// newer batch; a run that fails or is stopped leaves no partial output behind.
+// Every run has a process of its own. A stopped run is ended and never
+// reports, so a late end can never reach a newer batch; a run that fails or
+// is stopped leaves no partial output behind.
 class ConversionRunner final : public QObject {
     Q_OBJECT
 public:
@@ -36,21 +39,24 @@ public:
         // The progress bar and status line should show this value and the
         // current StatusText().
         std::function<void(int value)> display;
-        // The job has ended; runs on the GUI thread after the runner has
-        // released it, so it may launch the next job.
+        // The job has ended; runs after the runner has let it go, so it may
+        // launch the next job.
         std::function<void(const JobEnd&)> jobEnded;
     };
 
     explicit ConversionRunner(Callbacks callbacks, QObject* parent = nullptr);
     ~ConversionRunner() override;
 
+    // Starts the encoder and returns at once. An encoder that cannot be
+    // started ends the job after this call has returned.
     void Launch(intputrec record);
     bool isRunning() const { return bool(m_job); }
 
-    // Ends the running job without reporting it, paused or not, and removes
-    // what it had written.
+    // Ends the running job's encoder group without reporting it, paused or
+    // not, and removes what it has written.
     void stop();
-    // Holds the encoder and both threads; resume() lets them go on.
+    // Stops the whole encoder group and holds its output; resume() lets it
+    // go on.
     void pause();
     void resume();
     bool isPaused() const;
@@ -60,14 +66,21 @@ public:
 
 private:
     struct Job;
+    struct StoppedRun {
+        ProcessRun* process;
+        QString outputFile;
+        int launchesBefore; // the launches when it was stopped
+    };
 
-    void progressUpdate(Job& job, QByteArray& buffer);
-    void endOfJob(Job* job, int exitCode);
+    void progressUpdate(const QByteArray& piece);
+    void endOfJob(const ProcessEnd& end);
+    void stoppedRunEnded(ProcessRun* process);
+    void removeStoppedOutput(const StoppedRun& stopped) const;
     void reportEnd(const Job& job, bool succeeded, int exitCode);
 
     Callbacks m_callbacks;
     std::unique_ptr<Job> m_job;
-    // Ended jobs whose threads are joined once their last hand-over is over.
-    std::vector<std::unique_ptr<Job>> m_ended;
+    std::vector<StoppedRun> m_stopped;
+    int m_launches = 0;
     QString m_StatusText;
 };

@@ -15,7 +15,6 @@
 #include "shell/AppState.h"
 #include "shell/Language.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -37,28 +36,6 @@ QString fileNameOf(const QString& path)
 }
 
 } // namespace
-
-// Marks an add as running for as long as it lasts, and gives the hint line
-// back when it ends.
-class JobList::AddRun {
-public:
-    explicit AddRun(JobList& list) : m_list(list)
-    {
-        m_list.m_adding = true;
-        m_list.m_stopRequested = false;
-    }
-    ~AddRun()
-    {
-        m_list.m_adding = false;
-        // During a conversion the hint line shows the encoder's status.
-        if (!m_list.m_state.Converting)
-            m_list.m_hooks.showHint(QString());
-    }
-    Q_DISABLE_COPY_MOVE(AddRun)
-
-private:
-    JobList& m_list;
-};
 
 JobList::JobList(QTreeWidget& lv, AppState& state, const Messages& messages, const ProfileSelection& profiles,
                  Hooks hooks)
@@ -110,17 +87,8 @@ QString JobList::outputSizeText(const Toriginalinfo& info) const
     }
 }
 
-void JobList::addFile(const QString& sourcePath)
+void JobList::appendRow(const ProbedFile& file)
 {
-    // A pipe or a device could keep the probe waiting for data for ever; a
-    // folder is no media either.
-    const QFileInfo source(sourcePath);
-    if (source.exists() && !source.isFile())
-        throw AppError(sourcePath + QStringLiteral(" is not a regular file"));
-    if (!m_probe.probeFile(sourcePath))
-        throw AppError(QStringLiteral("Another file is being probed"));
-    const ProbedFile file = probedFile(sourcePath, m_probe.results());
-
     auto* item = new QTreeWidgetItem(&m_lv);
     const int row = rowCount() - 1;
     // A batch started while the file was probed converts the row it set.
@@ -138,60 +106,35 @@ void JobList::addFile(const QString& sourcePath)
     item->setCheckState(TitleColumn, Qt::Checked);
 }
 
-// A file that fails is tried once more before it is reported.
-void JobList::addReporting(const QString& sourcePath, const QString& shownName)
-{
-    m_hooks.showHint(QStringLiteral("Adding ") + shownName);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            addFile(sourcePath);
-            return;
-        } catch (const std::exception&) {
-            if (addingStopped())
-                return;
-        }
-    }
-    desktop().message(Desktop::Box::Information, shownName + NotSupported, Desktop::Buttons::Ok);
-}
-
-bool JobList::addingStopped() const
-{
-    return m_stopRequested || m_state.Converting;
-}
-
-void JobList::selectFirstRowIfNone()
-{
-    if (rowCount() > 0 && selectedRow() < 0)
-        m_lv.setCurrentItem(m_lv.topLevelItem(0));
-}
-
 void JobList::addFiles()
 {
-    if (m_adding)
+    if (isAdding())
         return;
     if (m_state.Converting) {
         refuse(Messages::Refused_Converting);
         return;
     }
-    const QStringList files =
-        desktop().openFiles(m_lv.window(), {QStringLiteral("Open"), addFilesDialogFilters(), true});
-    if (!files.isEmpty()) {
-        m_lv.show();
-        AddRun run(*this);
-        for (const QString& file : files) {
-            if (addingStopped())
-                break;
-            addReporting(file, fileNameOf(file));
-        }
+    addChosenFiles(desktop().openFiles(m_lv.window(), {QStringLiteral("Open"), addFilesDialogFilters(), true}));
+}
+
+void JobList::addChosenFiles(const QStringList& sourcePaths)
+{
+    if (isAdding())
+        return;
+    if (sourcePaths.isEmpty()) {
+        afterAdding(true);
+        return;
     }
-    selectFirstRowIfNone();
-    lvClick();
-    m_hooks.updateCommandStates();
+    QList<AddEntry> entries;
+    for (const QString& path : sourcePaths)
+        entries.append({path, fileNameOf(path)});
+    m_lv.show();
+    startAdd(std::move(entries), true);
 }
 
 void JobList::addFolder(Tfm_dir& chooser)
 {
-    if (m_adding)
+    if (isAdding())
         return;
     if (m_state.Converting) {
         refuse(Messages::Refused_Converting);
@@ -199,30 +142,119 @@ void JobList::addFolder(Tfm_dir& chooser)
     }
     chooser.setWindowTitle(FolderCaption);
     desktop().exec(chooser);
-    // The chooser may be used again (for the output folder) while this scan runs.
+    // The chooser may be used again (for the output folder) while this add runs.
     const QString folder = chooser.ChosenFolder;
     if (folder.isEmpty())
         return;
     m_lv.show();
-    {
-        AddRun run(*this);
-        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-        // One level, every kind of entry; what the scan does not know by its
-        // name is passed over, and what it knows but cannot probe is reported.
-        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (entries.hasNext() && !addingStopped()) {
-            const QString name = entries.nextFileInfo().fileName();
-            if (!folderScanAccepts(name))
-                continue;
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            if (addingStopped())
-                break;
-            addReporting(prefix + name, name);
-        }
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    // One level, every kind of entry; what the scan does not know by its name
+    // is passed over, and what it knows but cannot probe is reported.
+    QList<AddEntry> entries;
+    QDirIterator scan(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (scan.hasNext()) {
+        const QString name = scan.nextFileInfo().fileName();
+        if (folderScanAccepts(name))
+            entries.append({prefix + name, name});
     }
+    startAdd(std::move(entries), false);
+}
+
+void JobList::startAdd(QList<AddEntry> entries, bool fromFileDialog)
+{
+    m_add = AddRun{std::move(entries), false, fromFileDialog};
+    probeNextEntry();
+}
+
+// A conversion started meanwhile ends the add before its next file.
+void JobList::probeNextEntry()
+{
+    while (m_add && !m_add->entries.isEmpty() && !m_state.Converting) {
+        const AddEntry entry = m_add->entries.first();
+        m_hooks.showHint(QStringLiteral("Adding ") + entry.shownName);
+        const QFileInfo source(entry.sourcePath);
+        if (!source.exists() || source.isFile()) {
+            m_probe.probe(entry.sourcePath, [this](const ProbeOutcome& outcome) { entryProbed(outcome); });
+            return;
+        }
+        // A pipe or a device could keep the probe waiting for data for ever,
+        // and a folder is no media either: no attempt would take it.
+        m_add->entries.removeFirst();
+        reportNotSupported(entry);
+    }
+    // A report box may have seen the add stopped already.
+    if (m_add)
+        endAdd();
+}
+
+// The handler of a probe's end: nothing escapes it. A file that fails is
+// tried once more, unless its probe stalled, and then reported.
+void JobList::entryProbed(const ProbeOutcome& outcome)
+{
+    try {
+        const AddEntry entry = m_add->entries.first();
+        std::optional<ProbedFile> file;
+        if (!outcome.timedOut) {
+            try {
+                file = probedFile(entry.sourcePath, outcome.results);
+            } catch (const AppError&) {
+            }
+        }
+        const bool stopped = m_state.Converting;
+        if (file) {
+            appendRow(*file);
+        } else if (!stopped && !outcome.timedOut && !m_add->secondAttempt) {
+            m_add->secondAttempt = true;
+            probeNextEntry();
+            return;
+        }
+        m_add->entries.removeFirst();
+        m_add->secondAttempt = false;
+        if (!file && !stopped)
+            reportNotSupported(entry);
+        probeNextEntry();
+    } catch (const std::exception& error) {
+        if (m_add)
+            endAdd();
+        desktop().message(Desktop::Box::Error, QString::fromStdString(error.what()), Desktop::Buttons::Ok);
+    }
+}
+
+void JobList::reportNotSupported(const AddEntry& entry) const
+{
+    desktop().message(Desktop::Box::Information, entry.shownName + NotSupported, Desktop::Buttons::Ok);
+}
+
+void JobList::stopAdding()
+{
+    if (!m_add)
+        return;
+    m_probe.cancel();
+    endAdd();
+}
+
+void JobList::endAdd()
+{
+    const bool fromFileDialog = m_add->fromFileDialog;
+    m_add.reset();
+    // During a conversion the hint line shows the encoder's status.
+    if (!m_state.Converting)
+        m_hooks.showHint(QString());
+    afterAdding(fromFileDialog);
+}
+
+void JobList::afterAdding(bool listClick)
+{
     selectFirstRowIfNone();
+    if (listClick)
+        lvClick();
     m_hooks.updateCommandStates();
+}
+
+void JobList::selectFirstRowIfNone()
+{
+    if (rowCount() > 0 && selectedRow() < 0)
+        m_lv.setCurrentItem(m_lv.topLevelItem(0));
 }
 
 void JobList::refuse(int message) const

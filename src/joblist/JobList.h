@@ -5,11 +5,16 @@
 
 #include <QObject>
 
+#include <QList>
+#include <QStringList>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct AppState;
 struct JobSettings;
+struct ProbedFile;
 class ProfileSelection;
 class Messages;
 class QLineEdit;
@@ -22,12 +27,12 @@ class Tfm_info;
 // one through the file dialog, or a folder's worth), removes, clears, checks
 // and renames rows, and keeps the "Output Size" and "Status" columns.
 //
-// Adding probes each file on the GUI thread while events go on being
-// processed, so the window repaints and every other command stays usable
-// meanwhile. Only one add runs at a time; a second one asked for meanwhile is
-// ignored. The add holds no row number across a probe - it appends its row
-// only once the probe is over - so removing, clearing and renaming rows
-// during an add are safe and allowed.
+// Adding queues the chosen files and returns; they are probed one after the
+// other on the event loop, so the window repaints and every other command
+// stays usable meanwhile. Only one add runs at a time; a second one asked for
+// meanwhile is ignored. The add holds no row number across a probe - it
+// appends a file's row only once its probe is over - so removing, clearing
+// and renaming rows during an add are safe and allowed.
 class JobList final : public QObject {
     Q_OBJECT
 public:
@@ -45,17 +50,19 @@ public:
     ~JobList() override;
     Q_DISABLE_COPY_MOVE(JobList)
 
-    // Probes the file and appends its checked row. Throws AppError, with no
-    // row added, when the file is no media the program can convert; only
-    // regular files are probed.
-    void addFile(const QString& sourcePath);
-
     void addFiles();
     void addFolder(Tfm_dir& chooser);
-    // Lets an add of several files end after the file being probed; the
-    // files after it are left out. For closing the window.
-    void stopAdding() { m_stopRequested = true; }
-    bool isAdding() const { return m_adding; }
+    // The add behind Add files, for files already chosen: each file in turn
+    // is probed and its checked row appended; a file that fails is tried
+    // once more and then reported. Returns at once; ignored while an add
+    // runs.
+    void addChosenFiles(const QStringList& sourcePaths);
+    // Ends an add at once, the file being probed included. For closing the
+    // window.
+    void stopAdding();
+    bool isAdding() const { return m_add.has_value(); }
+    // How long the probe of one file may take before the file is given up.
+    void setProbeDeadline(int milliseconds) { m_probe.setDeadline(milliseconds); }
 
     void removeSelected();
     void clearList();
@@ -92,12 +99,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class AddRun;
+    // A file waiting to be added, and the name the hint line and the report
+    // show for it.
+    struct AddEntry {
+        QString sourcePath;
+        QString shownName;
+    };
+    // The add that runs: the files still to go, the first one being probed.
+    struct AddRun {
+        QList<AddEntry> entries;
+        bool secondAttempt = false;
+        bool fromFileDialog = false; // it ends with the list click
+    };
 
     void refuse(int message) const;
     bool refusedWhileBusy() const;
-    bool addingStopped() const;
-    void addReporting(const QString& sourcePath, const QString& shownName);
+    void startAdd(QList<AddEntry> entries, bool fromFileDialog);
+    void probeNextEntry();
+    void entryProbed(const ProbeOutcome& outcome);
+    void reportNotSupported(const AddEntry& entry) const;
+    void endAdd();
+    void afterAdding(bool listClick);
+    void appendRow(const ProbedFile& file);
     void selectFirstRowIfNone();
     void removeRow(int row);
     QString outputSizeText(const Toriginalinfo& info) const;
@@ -110,6 +133,5 @@ private:
     const ProfileSelection& m_profiles;
     Hooks m_hooks;
     ProbeRunner m_probe;
-    bool m_adding = false;
-    bool m_stopRequested = false;
+    std::optional<AddRun> m_add;
 };

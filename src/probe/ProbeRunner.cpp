@@ -1,74 +1,80 @@
 #include "probe/ProbeRunner.h"
 
-#include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
-#include "probe/TtimeClientWaitThread.h"
-#include "probe/TtimeProcessor.h"
+#include "platform/ProcessRun.h"
 
-#include <QCoreApplication>
+#include <utility>
 
-ProbeRunner::ProbeRunner(QString encoderPath, QString programDir)
-    : m_encoderPath(std::move(encoderPath)), m_programDir(std::move(programDir))
+namespace {
+// The encoder's description of a file is read in pieces of this size.
+constexpr qint64 PieceSize = 2048;
+} // namespace
+
+ProbeRunner::ProbeRunner(QString encoderPath, QString programDir, QObject* parent)
+    : QObject(parent), m_encoderPath(std::move(encoderPath)), m_programDir(std::move(programDir))
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { finish(true); });
 }
 
-ProbeRunner::~ProbeRunner() { releaseProbe(); }
+// The runs still going are this object's children: they end with it.
+ProbeRunner::~ProbeRunner() { cancel(); }
 
-bool ProbeRunner::startProbe(const QString& sourcePath)
+void ProbeRunner::probe(const QString& sourcePath, Done done)
 {
-    if (m_ProbeBusy)
-        return false;
-    releaseProbe();
+    m_queue.enqueue({sourcePath, std::move(done)});
+    startNext();
+}
+
+void ProbeRunner::cancel()
+{
+    m_queue.clear();
+    m_deadline.stop();
+    m_current = {};
+    letGo();
+}
+
+void ProbeRunner::startNext()
+{
+    if (m_running || m_queue.isEmpty())
+        return;
+    m_current = m_queue.dequeue();
+    m_output.clear();
     m_results = ProbeResults();
 
-    m_child = std::make_unique<ChildProcess>();
-    const QString commandLine = QuotePath(m_encoderPath) + QStringLiteral(" -i ") + QuotePath(sourcePath);
-    if (!m_child->start(commandLine, m_programDir)) {
-        // Nothing will ever be printed: the probe is over, without results.
-        m_child.reset();
-        return true;
-    }
-    m_ProbeBusy = true;
-    m_reader = std::make_unique<TtimeProcessor>(
-        *m_child, [this](const QByteArray& output) { parseProbeOutput(output, m_results); });
-    m_waiter = std::make_unique<TtimeClientWaitThread>(*m_child, *m_reader, [this] { closeStep(); });
-    m_waiter->resume();
-    m_reader->resume();
-    return true;
+    m_running = new ProcessRun(PieceSize, this);
+    connect(m_running, &ProcessRun::output, this, [this](const QByteArray& piece) {
+        // A piece's text ends at its first zero byte.
+        m_output.append(piece.constData());
+        parseProbeOutput(m_output, m_results);
+    });
+    connect(m_running, &ProcessRun::ended, this, [this] { finish(false); });
+    m_deadline.start(m_deadlineMs);
+    m_running->start(QuotePath(m_encoderPath) + QStringLiteral(" -i ") + QuotePath(m_current.sourcePath), m_programDir);
 }
 
-bool ProbeRunner::probeFile(const QString& sourcePath)
+void ProbeRunner::finish(bool timedOut)
 {
-    if (!startProbe(sourcePath))
-        return false;
-    while (m_ProbeBusy)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    releaseProbe();
-    return true;
+    m_deadline.stop();
+    const ProbeOutcome outcome{m_results, timedOut};
+    const Done done = std::move(m_current.done);
+    m_current = {};
+    if (timedOut)
+        letGo();
+    else
+        std::exchange(m_running, nullptr)->deleteLater();
+    done(outcome);
+    startNext();
 }
 
-void ProbeRunner::closeStep()
+// A run still going is ended and goes once its group has; nothing of it is
+// heard any more.
+void ProbeRunner::letGo()
 {
-    // Both threads are past every use of the child: the waiter has seen it
-    // end, and the reader has delivered all of its output.
-    m_child.reset();
-    m_reader->requestTerminate();
-    m_waiter->requestTerminate();
-    m_ProbeBusy = false;
-}
-
-void ProbeRunner::releaseProbe()
-{
-    // Steps still on their way are dropped first, so that neither thread
-    // waits for this one while it is being joined.
-    if (m_waiter)
-        m_waiter->abandon();
-    if (m_reader)
-        m_reader->abandon();
-    if (m_child)
-        m_child->terminate();
-    m_waiter.reset();
-    m_reader.reset();
-    m_child.reset();
-    m_ProbeBusy = false;
+    ProcessRun* run = std::exchange(m_running, nullptr);
+    if (!run)
+        return;
+    disconnect(run, nullptr, this, nullptr);
+    connect(run, &ProcessRun::ended, run, &QObject::deleteLater);
+    run->terminate();
 }

@@ -2,50 +2,70 @@
 
 #include "probe/ProbeParser.h"
 
+#include <QByteArray>
+#include <QObject>
+#include <QQueue>
 #include <QString>
+#include <QTimer>
 
-#include <memory>
+#include <functional>
 
-class ChildProcess;
-class TtimeClientWaitThread;
-class TtimeProcessor;
+class ProcessRun;
 
-// Runs the encoder on a source file with only an input argument and gathers
-// what it prints into the probe results. One probe runs at a time; a new probe
-// starts from empty results.
-//
-// The reader parses every piece of output before the probe ends, and the
-// close step, which releases the child and its pipes and clears ProbeBusy,
-// runs on the GUI thread once the child has ended and the reader is done.
-class ProbeRunner {
+// What one probe learned of a file.
+struct ProbeOutcome {
+    ProbeResults results;
+    // The encoder did not finish within the deadline and was ended: the file
+    // is not readable, whatever the results hold.
+    bool timedOut = false;
+};
+
+// Runs the encoder on source files with only an input argument and gathers
+// what it prints into the probe results. Requests wait in a queue and run one
+// at a time on the event loop; each starts from empty results, and every
+// piece of output is parsed as it arrives.
+class ProbeRunner final : public QObject {
+    Q_OBJECT
 public:
-    ProbeRunner(QString encoderPath, QString programDir);
-    ~ProbeRunner();
+    using Done = std::function<void(const ProbeOutcome&)>;
+
+    static constexpr int DefaultDeadlineMs = 20000;
+
+    ProbeRunner(QString encoderPath, QString programDir, QObject* parent = nullptr);
+    ~ProbeRunner() override;
     Q_DISABLE_COPY_MOVE(ProbeRunner)
 
-    // Starts the probe and returns at once; ProbeBusy() is true until it is
-    // over. The caller must let the GUI thread process events meanwhile:
-    // that is where the parse steps and the close step run. An encoder that
-    // cannot be started ends the probe at once with empty results. While a
-    // probe runs, a new one is refused: the call returns false and changes
-    // nothing.
-    bool startProbe(const QString& sourcePath);
-    bool ProbeBusy() const { return m_ProbeBusy; }
-    const ProbeResults& results() const { return m_results; }
+    // Queues a probe of the file. `done` runs once its probe is over, from
+    // the event loop, never inside this call; as the handler of that end, it
+    // catches its own errors. An encoder that cannot be started ends its
+    // probe at once with empty results.
+    void probe(const QString& sourcePath, Done done);
+    // Ends the running probe and drops the queued ones; none of their
+    // callbacks runs.
+    void cancel();
+    // A probe runs or waits.
+    bool isBusy() const { return m_running != nullptr || !m_queue.isEmpty(); }
 
-    // Starts a probe and processes events, sleeping between them, until it
-    // is over. False when refused because a probe is already running.
-    bool probeFile(const QString& sourcePath);
+    // How long a probe may take before its encoder is ended.
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
 
 private:
-    void closeStep();
-    void releaseProbe();
+    struct Request {
+        QString sourcePath;
+        Done done;
+    };
+
+    void startNext();
+    void finish(bool timedOut);
+    void letGo();
 
     const QString m_encoderPath;
     const QString m_programDir;
-    bool m_ProbeBusy = false;
+    int m_deadlineMs = DefaultDeadlineMs;
+    QQueue<Request> m_queue;
+    Request m_current;
+    ProcessRun* m_running = nullptr;
+    QByteArray m_output;
     ProbeResults m_results;
-    std::unique_ptr<ChildProcess> m_child;
-    std::unique_ptr<TtimeProcessor> m_reader;
-    std::unique_ptr<TtimeClientWaitThread> m_waiter;
+    QTimer m_deadline;
 };

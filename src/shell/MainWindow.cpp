@@ -296,7 +296,7 @@ void Tfm_main::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    // An add of many files still running ends after the file being probed.
+    // An add of many files still running ends here, the file being probed included.
     m_jobList->stopAdding();
     // Closing takes the window's native windows away, the video's among them:
     // the player must let go of it first.

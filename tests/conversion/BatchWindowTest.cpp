@@ -62,12 +62,13 @@ struct BatchWindow : ::testing::Test {
     // Adds copies of a clip under the given names.
     void add(const QStringList& names, const QString& clip)
     {
+        QStringList paths;
         for (const QString& name : names) {
-            const QString path = session.path(name);
-            QFile::copy(clip, path);
-            main().jobList().addFile(path);
+            paths.append(session.path(name));
+            QFile::copy(clip, paths.last());
         }
-        main().updateCommandStates();
+        main().jobList().addChosenFiles(paths);
+        ASSERT_TRUE(waitUntil([this] { return !main().jobList().isAdding(); }, 60000));
     }
 
     bool batchOver(int timeoutMs = 120000)
@@ -113,7 +114,7 @@ TEST_F(BatchWindow, StopDuringTheSecondJob)
     EXPECT_EQ(status(1), "Stop");
     EXPECT_EQ(status(2), "Status");
     EXPECT_FALSE(QFile::exists(output() + "b.asf")) << "the stopped job leaves no partial file";
-    EXPECT_TRUE(processesMentioning(output() + "b.asf").isEmpty());
+    EXPECT_TRUE(waitUntil([this] { return processesMentioning(output() + "b.asf").isEmpty(); }, 5000));
     EXPECT_TRUE(desktop->openedFolders.isEmpty());
     EXPECT_TRUE(main().bt_start->isVisible());
 }
@@ -182,7 +183,7 @@ TEST_F(BatchWindow, QuittingDuringTheBatchStopsItOnYes)
     EXPECT_TRUE(main().close());
     EXPECT_FALSE(main().state().Converting);
     EXPECT_EQ(status(0), "Stop");
-    EXPECT_TRUE(processesMentioning(output() + "long.asf").isEmpty());
+    EXPECT_TRUE(waitUntil([this] { return processesMentioning(output() + "long.asf").isEmpty(); }, 5000));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "profiles/SelectedProfile.h"
 #include "support/QtPrinters.h"
 #include "support/TestClips.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,8 +45,9 @@ QString matrixClip()
 Toriginalinfo probedFacts(const QString& clip)
 {
     ProbeRunner probe(ProgramDir + "register.dat", ProgramDir);
-    EXPECT_TRUE(probe.probeFile(clip));
-    const ProbeResults& r = probe.results();
+    ProbeResults r;
+    probe.probe(clip, [&r](const ProbeOutcome& outcome) { r = outcome.results; });
+    EXPECT_TRUE(waitUntil([&] { return !probe.isBusy(); }, 60000));
     Toriginalinfo info;
     info.SourcePath = clip;
     info.FrameSize = r.ProbeFrameSize;

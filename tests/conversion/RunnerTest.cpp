@@ -15,6 +15,12 @@
 
 namespace {
 
+// Lets the event loop run for a while, for what must not happen.
+void idle(int milliseconds)
+{
+    waitUntil([] { return false; }, milliseconds);
+}
+
 struct RunnerTest : ::testing::Test {
     TestSession session;
     QList<int> progress;
@@ -93,10 +99,9 @@ TEST_F(RunnerTest, StopEndsTheEncoderAtOnceReportsNothingAndRemovesThePartialFil
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(output) && !progress.isEmpty(); }, 30000));
     runner.stop();
     EXPECT_FALSE(runner.isRunning());
-    EXPECT_TRUE(processesMentioning(output).isEmpty()) << "no encoder keeps writing";
-    EXPECT_FALSE(QFile::exists(output));
-    QThread::msleep(300);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitUntil([&] { return processesMentioning(output).isEmpty(); }, 5000)) << "no encoder keeps writing";
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(output); }, 5000));
+    idle(300);
     EXPECT_TRUE(ends.isEmpty());
 }
 
@@ -137,11 +142,61 @@ TEST_F(RunnerTest, StopWhilePausedReleasesEverything)
     runner.pause();
     runner.stop();
     EXPECT_FALSE(runner.isRunning());
-    EXPECT_TRUE(processesMentioning(output).isEmpty());
-    EXPECT_FALSE(QFile::exists(output));
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitUntil([&] { return processesMentioning(output).isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(output); }, 5000));
+    idle(200);
     EXPECT_TRUE(ends.isEmpty());
+}
+
+// Writes its output at once and sits until it is ended, taking a moment to go;
+// one whose input says "rewrite" writes its output again on the way out, and
+// one whose input says "quick" converts at once.
+const QByteArray LingeringEncoder = R"(#!/bin/sh
+for last; do :; done
+case "$*" in *quick*) echo converted > "$last"; exit 0;; esac
+echo partial > "$last"
+case "$*" in *rewrite*) trap 'sleep 0.5; echo late > "$last"; exit 1' TERM;; *) trap 'sleep 0.5; exit 1' TERM;; esac
+printf 'frame=1 time=1.00 bitrate=1\r' >&2
+sleep 60 & wait
+)";
+
+TEST_F(RunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn)
+{
+    const QString fake = session.writeFile("lingering", LingeringEncoder);
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto job = [&](const QString& input, const QString& output) {
+        intputrec r;
+        r.encoder_path = fake;
+        r.work_dir = session.home();
+        r.input_file = session.path(input);
+        r.output_file = output;
+        r.duration_secs = 4;
+        return r;
+    };
+    struct Case {
+        const char* input;
+        bool newerJob;
+        const char* left; // what the output holds at the end, "" for nothing
+    };
+    const Case cases[] = {{"a-rewrite.avi", false, ""}, {"a.avi", true, "converted\n"}};
+    for (const Case& c : cases) {
+        const QString output = session.path(QString("out-%1.avi").arg(c.newerJob));
+        runner.Launch(job(c.input, output));
+        ASSERT_TRUE(waitUntil([&] { return !progress.isEmpty(); }));
+        runner.stop();
+        EXPECT_FALSE(QFile::exists(output)) << c.input;
+        if (c.newerJob) {
+            runner.Launch(job("quick.avi", output));
+            ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }));
+            EXPECT_TRUE(ends.takeFirst().succeeded);
+        }
+        ASSERT_TRUE(waitUntil([&] { return processesMentioning(c.input).isEmpty(); }, 5000)) << c.input;
+        idle(200);
+        QFile left(output);
+        EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray(), c.left) << c.input;
+        EXPECT_TRUE(ends.isEmpty());
+        progress.clear();
+    }
 }
 
 } // namespace

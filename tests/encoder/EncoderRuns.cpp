@@ -1,7 +1,7 @@
 #include "EncoderRuns.h"
 
-#include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
+#include "platform/ProcessRun.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -29,14 +29,16 @@ QString encoder() { return testProgram().programDir + QStringLiteral("register.d
 
 EncoderRun runEncoder(const QString& arguments)
 {
-    ChildProcess child;
+    ProcessRun child(4096);
     EncoderRun run;
-    if (!child.start(QuotePath(encoder()) + arguments, testProgram().programDir))
-        return run;
-    char buffer[4096];
-    for (qint64 n; (n = child.read(buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, n);
-    run.exitCode = child.waitForExit();
+    bool over = false;
+    QObject::connect(&child, &ProcessRun::output, [&](const QByteArray& piece) { run.output.append(piece); });
+    QObject::connect(&child, &ProcessRun::ended, [&](const ProcessEnd& end) {
+        run.exitCode = end.exitCode;
+        over = true;
+    });
+    child.start(QuotePath(encoder()) + arguments, testProgram().programDir);
+    waitUntil([&] { return over; }, 600000);
     return run;
 }
 

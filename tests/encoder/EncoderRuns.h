@@ -11,7 +11,7 @@ QString encoder();
 
 struct EncoderRun {
     QByteArray output;
-    int exitCode = -1;
+    int exitCode = -1; // -1 too when it could not be started
 };
 
 // Runs the encoder the way the program does: one command-line text, both

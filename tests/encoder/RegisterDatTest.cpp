@@ -2,8 +2,8 @@
 
 #include "encoder/OutputPart.h"
 #include "encoder/PartialOutputName.h"
-#include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
+#include "platform/ProcessRun.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
@@ -271,8 +271,10 @@ TEST_P(EndingALongJob, SaysWhichSignalEndedFfmpeg)
 TEST_P(EndingALongJob, SuspendingItsGroupSuspendsFfmpeg)
 {
     const QString out = session.path(QStringLiteral("paused") + GetParam().extension);
-    ChildProcess child;
-    ASSERT_TRUE(child.start(QuotePath(encoder()) + " " + GetParam().arguments(out).join(' '), testProgram().programDir));
+    ProcessRun child(4096);
+    QList<ProcessEnd> ends;
+    QObject::connect(&child, &ProcessRun::ended, [&](const ProcessEnd& end) { ends.append(end); });
+    child.start(QuotePath(encoder()) + " " + GetParam().arguments(out).join(' '), testProgram().programDir);
     const QString ffmpeg = ffmpegOf(out);
     ASSERT_FALSE(ffmpeg.isEmpty());
 
@@ -282,7 +284,9 @@ TEST_P(EndingALongJob, SuspendingItsGroupSuspendsFfmpeg)
     EXPECT_TRUE(waitUntil([&] { return processState(ffmpeg) != "T"; }));
 
     child.terminate();
-    EXPECT_EQ(child.waitForExit(), 128 + SIGKILL);
+    ASSERT_TRUE(waitUntil([&] { return !ends.isEmpty(); }));
+    EXPECT_TRUE(ends[0].started());
+    EXPECT_NE(ends[0].exitCode, 0);
     EXPECT_TRUE(waitUntil([&] { return gone(ffmpeg); }));
 }
 

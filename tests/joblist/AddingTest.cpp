@@ -6,6 +6,7 @@
 #include "joblist/MediaFileTypes.h"
 #include "joblist/OutputSizeText.h"
 #include "skin/ImageButton.h"
+#include "support/Processes.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -236,10 +237,28 @@ TEST_F(JobListWindow, ClosingTheWindowEndsALongAdd)
 
     EXPECT_FALSE(main().isVisible());
     EXPECT_LT(lv().topLevelItemCount(), 20);
-    EXPECT_EQ(encoderRuns().size(), lv().topLevelItemCount());
+    // The file being probed when the window closed is left out.
+    EXPECT_GE(encoderRuns().size(), lv().topLevelItemCount());
+    EXPECT_LE(encoderRuns().size(), lv().topLevelItemCount() + 1);
+    EXPECT_TRUE(waitUntil([this] { return processesMentioning(programDir + "register.dat").isEmpty(); }, 5000));
     EXPECT_TRUE(reports().isEmpty());
     EXPECT_FALSE(list().isAdding());
     EXPECT_TRUE(QFile::exists(session.configFolder() + "VideoConverter.ini"));
+}
+
+TEST_F(JobListWindow, AProbeThatStallsIsEndedAtItsDeadlineAndReportedWithoutASecondAttempt)
+{
+    startWithStandInEncoder();
+    list().setProbeDeadline(500);
+    const QString in = folder("in");
+    const QString a = writeFile(in + "a.avi", description("00:00:10"));
+    const QString stalls = writeFile(in + "stalls.avi", description("00:00:10"));
+    const QString b = writeFile(in + "b.avi", description("00:00:20"));
+    addFiles({a, stalls, b});
+    EXPECT_EQ(captions(), QStringList({"a", "b"}));
+    EXPECT_EQ(encoderRuns(), QStringList({a, stalls, b}));
+    EXPECT_EQ(reports(), QStringList({"stalls.avi is not support!"}));
+    EXPECT_TRUE(waitUntil([this] { return processesMentioning(programDir + "register.dat").isEmpty(); }, 5000));
 }
 
 TEST_F(JobListWindow, AConversionStartedDuringAnAddEndsIt)

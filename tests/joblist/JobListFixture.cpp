@@ -11,11 +11,12 @@
 namespace {
 
 // Repeats the input file's content as its description and logs the input;
-// takes its time over a file whose name says "slow".
+// takes its time over a file whose name says "slow", and stalls over one whose
+// name says "stalls".
 const QByteArray StandInEncoder = "#!/bin/sh\n"
                                   "for input; do :; done\n"
                                   "printf '%s\\n' \"$input\" >> \"$0.log\"\n"
-                                  "case \"$input\" in *slow*) sleep 0.3 ;; esac\n"
+                                  "case \"$input\" in *slow*) sleep 0.3 ;; *stalls*) sleep 60 ;; esac\n"
                                   "cat \"$input\" >&2\n"
                                   "exit 1\n";
 
@@ -81,6 +82,7 @@ void JobListWindow::addFiles(const QStringList& files)
 {
     desktop->fileChoices.push_back(files);
     main().addFiles();
+    waitForTheAdd();
 }
 
 void JobListWindow::addFolder(const QString& folder)
@@ -94,6 +96,12 @@ void JobListWindow::addFolder(const QString& folder)
         return chooser.result();
     });
     main().addFolder();
+    waitForTheAdd();
+}
+
+void JobListWindow::waitForTheAdd()
+{
+    EXPECT_TRUE(waitUntil([this] { return !list().isAdding(); }, 120000));
 }
 
 void JobListWindow::addDescribed(const QList<std::pair<QString, QString>>& captionsAndDurations)

@@ -25,8 +25,9 @@ QByteArray description(const QString& duration, const QString& overall = QString
 
 // The main window with its job list, started in a private session. By default
 // it runs the real register.dat; with the stand-in encoder, every input file
-// holds the very text the encoder prints about it, every input is logged, and
-// the probe of a file named "...slow..." takes a while.
+// holds the very text the encoder prints about it, every input is logged, the
+// probe of a file named "...slow..." takes a while, and that of one named
+// "...stalls..." a minute.
 struct JobListWindow : ::testing::Test {
     TestSession session;
     ScriptedDesktopScope desktop;
@@ -48,10 +49,13 @@ struct JobListWindow : ::testing::Test {
     // The inputs the stand-in encoder was run on, in order.
     QStringList encoderRuns() const;
 
-    // The add-files command with these files chosen in the dialog.
+    // The add-files command with these files chosen in the dialog, and the
+    // add it starts, to its end.
     void addFiles(const QStringList& files);
-    // The add-folder command with this folder chosen in the chooser's tree.
+    // The add-folder command with this folder chosen in the chooser's tree,
+    // and the add it starts, to its end.
     void addFolder(const QString& folder);
+    void waitForTheAdd();
     // Stand-in files named after the captions, each described as lasting the
     // given time, added through the dialog.
     void addDescribed(const QList<std::pair<QString, QString>>& captionsAndDurations);

@@ -115,11 +115,13 @@ struct Preview : ::testing::Test {
 
     void add(const QStringList& names, int seconds)
     {
+        QStringList paths;
         for (const QString& name : names) {
-            QFile::copy(testClip(Clip::H264AacMp4, seconds), session.path(name));
-            main().jobList().addFile(session.path(name));
+            paths.append(session.path(name));
+            QFile::copy(testClip(Clip::H264AacMp4, seconds), paths.last());
         }
-        main().updateCommandStates();
+        main().jobList().addChosenFiles(paths);
+        ASSERT_TRUE(waitUntil([this] { return !main().jobList().isAdding(); }, 60000));
     }
 
     void select(int row)

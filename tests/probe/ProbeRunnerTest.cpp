@@ -1,4 +1,5 @@
 #include "probe/ProbeRunner.h"
+#include "support/Processes.h"
 #include "probe/TimeText.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
@@ -17,6 +18,39 @@
 namespace {
 
 QString encoder() { return testProgram().programDir + QStringLiteral("register.dat"); }
+
+// The outcomes of the probes asked of one runner, in the order they came.
+struct Probes {
+    Probes(const QString& encoderPath, const QString& programDir) : runner(encoderPath, programDir) {}
+
+    void ask(const QString& file)
+    {
+        runner.probe(file, [this, file](const ProbeOutcome& outcome) {
+            files.append(file);
+            outcomes.append(outcome);
+        });
+    }
+    bool over(int timeoutMs = 60000) { return waitUntil([this] { return !runner.isBusy(); }, timeoutMs); }
+    // Probes the file and waits for its outcome.
+    ProbeOutcome of(const QString& file)
+    {
+        ask(file);
+        EXPECT_TRUE(over()) << file.toStdString();
+        return outcomes.isEmpty() ? ProbeOutcome() : outcomes.last();
+    }
+
+    ProbeRunner runner;
+    QStringList files;
+    QList<ProbeOutcome> outcomes;
+};
+
+// An encoder of the test's own, made executable.
+QString standInEncoder(const TestSession& session, const QByteArray& script)
+{
+    const QString path = session.writeFile("program/register.dat", script);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
 
 std::vector<std::string> fields(const ProbeResults& r)
 {
@@ -72,16 +106,22 @@ std::vector<std::string> factsByFfprobe(const QString& file)
     return fields(r);
 }
 
-TEST(ProbeRunner, ProbesGiveTheFactsFfprobeReports)
+TEST(ProbeRunner, QueuedProbesGiveTheFactsFfprobeReportsInTheOrderAsked)
 {
-    ProbeRunner runner(encoder(), testProgram().programDir);
-    for (Clip kind : {Clip::H264AacMp4, Clip::Mpeg4Mp3Avi, Clip::Mkv, Clip::Wav, Clip::Mp3}) {
-        const QString clip = testClip(kind);
-        ASSERT_TRUE(runner.probeFile(clip));
-        EXPECT_FALSE(runner.ProbeBusy());
-        const std::vector<std::string> expected = factsByFfprobe(clip);
-        EXPECT_EQ(fields(runner.results()), expected) << clip.toStdString();
-        EXPECT_FALSE(runner.results().ProbeBitrate.isEmpty()) << clip.toStdString();
+    Probes probes(encoder(), testProgram().programDir);
+    QStringList clips;
+    for (Clip kind : {Clip::H264AacMp4, Clip::Mpeg4Mp3Avi, Clip::Mkv, Clip::Wav, Clip::Mp3})
+        clips.append(testClip(kind));
+    for (const QString& clip : clips)
+        probes.ask(clip);
+    EXPECT_TRUE(probes.outcomes.isEmpty()) << "no outcome inside the asking";
+    EXPECT_TRUE(probes.runner.isBusy());
+    ASSERT_TRUE(probes.over());
+    ASSERT_EQ(probes.files, clips);
+    for (qsizetype i = 0; i < clips.size(); ++i) {
+        EXPECT_EQ(fields(probes.outcomes[i].results), factsByFfprobe(clips[i])) << clips[i].toStdString();
+        EXPECT_FALSE(probes.outcomes[i].results.ProbeBitrate.isEmpty()) << clips[i].toStdString();
+        EXPECT_FALSE(probes.outcomes[i].timedOut);
     }
 }
 
@@ -89,9 +129,8 @@ TEST(ProbeRunner, AnyPathArrivesWholeAndNoNameCanPassForAFact)
 {
     TestSession session;
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
-    ProbeRunner runner(encoder(), testProgram().programDir);
-    ASSERT_TRUE(runner.probeFile(clip));
-    const std::vector<std::string> expected = fields(runner.results());
+    Probes probes(encoder(), testProgram().programDir);
+    const std::vector<std::string> expected = fields(probes.of(clip).results);
     ASSERT_EQ(expected[4], "640x480");
 
     const QString names[] = {
@@ -105,23 +144,23 @@ TEST(ProbeRunner, AnyPathArrivesWholeAndNoNameCanPassForAFact)
         const QString copy = session.path(name);
         QDir().mkpath(QFileInfo(copy).absolutePath());
         ASSERT_TRUE(QFile::copy(clip, copy)) << name.toStdString();
-        ASSERT_TRUE(runner.probeFile(copy));
-        EXPECT_EQ(fields(runner.results()), expected) << name.toStdString();
+        EXPECT_EQ(fields(probes.of(copy).results), expected) << name.toStdString();
     }
 }
 
 TEST(ProbeRunner, WhatIsNoMediaGivesNoFacts)
 {
     TestSession session;
-    ProbeRunner runner(encoder(), testProgram().programDir);
+    Probes probes(encoder(), testProgram().programDir);
     const QString files[] = {
         session.writeFile("notes.txt", "This is no media, only text.\n"),
         session.writeFile("clip.avi", QByteArray(4000, '\x5a')),
         session.path("missing.avi"),
     };
     for (const QString& file : files) {
-        ASSERT_TRUE(runner.probeFile(file));
-        EXPECT_EQ(fields(runner.results()), kNothing) << file.toStdString();
+        const ProbeOutcome outcome = probes.of(file);
+        EXPECT_EQ(fields(outcome.results), kNothing) << file.toStdString();
+        EXPECT_FALSE(outcome.timedOut);
     }
 }
 
@@ -131,11 +170,16 @@ TEST(ProbeRunner, AnEncoderThatCannotRunEndsTheProbeAtOnce)
     const QString notExecutable = session.writeFile("program/register.dat", "#!/bin/sh\necho never\n");
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
     for (const QString& path : {session.path("nothing/register.dat"), notExecutable}) {
-        ProbeRunner runner(path, session.home());
-        ASSERT_TRUE(runner.probeFile(clip)); // a probe that ran, without results
-        ASSERT_TRUE(runner.startProbe(clip));
-        EXPECT_FALSE(runner.ProbeBusy());
-        EXPECT_EQ(fields(runner.results()), kNothing);
+        Probes probes(path, session.home());
+        QElapsedTimer clock;
+        clock.start();
+        probes.ask(clip);
+        EXPECT_TRUE(probes.outcomes.isEmpty());
+        ASSERT_TRUE(probes.over(5000));
+        EXPECT_LT(clock.elapsed(), 2000);
+        ASSERT_EQ(probes.outcomes.size(), 1);
+        EXPECT_EQ(fields(probes.outcomes[0].results), kNothing);
+        EXPECT_FALSE(probes.outcomes[0].timedOut);
     }
 }
 
@@ -144,36 +188,95 @@ TEST(ProbeRunner, AnEncoderThatCannotRunEndsTheProbeAtOnce)
 TEST(ProbeRunner, LongOutputIsReadWholeAndALingeringChildDoesNotHoldTheProbe)
 {
     TestSession session;
-    const QString fake = session.writeFile(
-        "program/register.dat",
-        "#!/bin/sh\n"
-        "sleep 60 &\n"
-        "head -c 100000 /dev/zero | tr '\\0' 'b'\n"
-        "printf '\\r\\n  Duration: 00:01:30.50, start: 0.000000, bitrate: 1200 kb/s\\r\\n'\n"
-        "printf '    Stream #0.0: Video: mpeg4, yuv420p, 640x480 [PAR 1:1 DAR 4:3], 25.00 tb(r)\\r\\n'\n"
-        "printf '    Stream #0.1: Audio: mp3, 44100 Hz, stereo, s16, 128 kb/s\\r\\n'\n"
-        "exit 1\n");
-    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ProbeRunner runner(fake, session.home());
+    const QString fake = standInEncoder(
+        session, "#!/bin/sh\n"
+                 "sleep 60 &\n"
+                 "head -c 100000 /dev/zero | tr '\\0' 'b'\n"
+                 "printf '\\r\\n  Duration: 00:01:30.50, start: 0.000000, bitrate: 1200 kb/s\\r\\n'\n"
+                 "printf '    Stream #0.0: Video: mpeg4, yuv420p, 640x480 [PAR 1:1 DAR 4:3], 25.00 tb(r)\\r\\n'\n"
+                 "printf '    Stream #0.1: Audio: mp3, 44100 Hz, stereo, s16, 128 kb/s\\r\\n'\n"
+                 "exit 1\n");
+    Probes probes(fake, session.home());
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(runner.probeFile("/any/clip.avi"));
+    const ProbeOutcome outcome = probes.of("/any/clip.avi");
     EXPECT_LT(timer.elapsed(), 30000);
-    EXPECT_EQ(fields(runner.results()), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4",
-                                                                  " 25.00 tb(r)", "mp3", " 44100 Hz", " stereo"}));
+    EXPECT_EQ(fields(outcome.results), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4",
+                                                                 " 25.00 tb(r)", "mp3", " 44100 Hz", " stereo"}));
 }
 
-TEST(ProbeRunner, OneProbeAtATime)
+// Describes a file whose name holds "good"; sits silent over one whose name
+// holds "stall"; logs when each run starts and ends.
+const QByteArray LoggingEncoder = "#!/bin/sh\n"
+                                  "for input; do :; done\n"
+                                  "echo \"start $input\" >> \"$0.log\"\n"
+                                  "case \"$input\" in *stall*) sleep 87.5 ;; esac\n"
+                                  "sleep 0.1\n"
+                                  "printf '  Duration: 00:00:07.00, start: 0.0, bitrate: 900 kb/s\\r\\n' >&2\n"
+                                  "echo \"end $input\" >> \"$0.log\"\n";
+
+QStringList logOf(const QString& encoderPath)
 {
-    const QString avi = testClip(Clip::Mpeg4Mp3Avi);
-    const QString wav = testClip(Clip::Wav);
-    ProbeRunner runner(encoder(), testProgram().programDir);
-    ASSERT_TRUE(runner.startProbe(avi));
-    EXPECT_TRUE(runner.ProbeBusy());
-    EXPECT_FALSE(runner.startProbe(wav));
-    EXPECT_FALSE(runner.probeFile(wav));
-    ASSERT_TRUE(waitUntil([&] { return !runner.ProbeBusy(); }));
-    EXPECT_EQ(fields(runner.results()), factsByFfprobe(avi));
+    QFile log(encoderPath + ".log");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
+                                         : QStringList();
+}
+
+TEST(ProbeRunner, OneProbeRunsAtATime)
+{
+    TestSession session;
+    const QString fake = standInEncoder(session, LoggingEncoder);
+    Probes probes(fake, session.home());
+    for (const char* name : {"a", "b", "c"})
+        probes.ask(name);
+    ASSERT_TRUE(probes.over());
+    EXPECT_EQ(logOf(fake), QStringList({"start a", "end a", "start b", "end b", "start c", "end c"}));
+    EXPECT_EQ(probes.files, QStringList({"a", "b", "c"}));
+    for (const ProbeOutcome& outcome : probes.outcomes)
+        EXPECT_EQ(outcome.results.ProbeBitrate, "900");
+}
+
+TEST(ProbeRunner, AStalledProbeIsEndedAtItsDeadlineAndTheQueueGoesOn)
+{
+    TestSession session;
+    const QString fake = standInEncoder(session, LoggingEncoder);
+    Probes probes(fake, session.home());
+    const int deadline = 800;
+    probes.runner.setDeadline(deadline);
+    QElapsedTimer clock;
+    clock.start();
+    probes.ask("stall");
+    probes.ask("good");
+    ASSERT_TRUE(waitUntil([&] { return !probes.outcomes.isEmpty(); }, 10000));
+    const qint64 reportedAfter = clock.elapsed();
+    EXPECT_GE(reportedAfter, deadline * 9 / 10);
+    EXPECT_LT(reportedAfter, deadline + 1000);
+    EXPECT_TRUE(probes.outcomes[0].timedOut);
+    EXPECT_TRUE(waitUntil([] { return processesMentioning("87.5").isEmpty(); }, 5000)) << "the stalled encoder is gone";
+
+    ASSERT_TRUE(probes.over());
+    ASSERT_EQ(probes.files, QStringList({"stall", "good"}));
+    EXPECT_FALSE(probes.outcomes[1].timedOut);
+    EXPECT_EQ(probes.outcomes[1].results.ProbeDuration, "00:00:07");
+}
+
+TEST(ProbeRunner, CancelEndsTheRunningProbeAndDropsTheQueuedOnes)
+{
+    TestSession session;
+    const QString fake = standInEncoder(session, LoggingEncoder);
+    Probes probes(fake, session.home());
+    probes.ask("stall");
+    probes.ask("good");
+    ASSERT_TRUE(waitUntil([&] { return !processesMentioning("87.5").isEmpty(); }));
+    probes.runner.cancel();
+    EXPECT_FALSE(probes.runner.isBusy());
+    EXPECT_TRUE(waitUntil([] { return processesMentioning("87.5").isEmpty(); }, 5000));
+    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(probes.outcomes.isEmpty());
+    EXPECT_EQ(logOf(fake), QStringList({"start stall"}));
+
+    // The runner serves again afterwards.
+    EXPECT_EQ(probes.of("good").results.ProbeBitrate, "900");
 }
 
 int entries(const char* folder) { return int(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size()); }
@@ -181,18 +284,19 @@ int entries(const char* folder) { return int(QDir(folder).entryList(QDir::NoDotA
 TEST(ProbeRunner, ManyProbesLeaveNoDescriptorOrThreadBehind)
 {
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
-    ProbeRunner runner(encoder(), testProgram().programDir);
-    ASSERT_TRUE(runner.probeFile(clip));
-    const std::vector<std::string> expected = fields(runner.results());
+    Probes probes(encoder(), testProgram().programDir);
+    const std::vector<std::string> expected = fields(probes.of(clip).results);
     const int fdsBefore = entries("/proc/self/fd");
     const int threadsBefore = entries("/proc/self/task");
 
-    // Every probe opens pipes and starts threads of its own: twenty probes
-    // that each left one behind would show as twenty.
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(runner.probeFile(clip));
-        ASSERT_EQ(fields(runner.results()), expected) << "probe " << i;
-    }
+    for (int i = 0; i < 20; ++i)
+        probes.ask(clip);
+    ASSERT_TRUE(probes.over(120000));
+    ASSERT_EQ(probes.outcomes.size(), 21);
+    for (const ProbeOutcome& outcome : probes.outcomes)
+        EXPECT_EQ(fields(outcome.results), expected);
+    // Runs that are over are released from the event loop.
+    waitUntil([] { return false; }, 100);
     EXPECT_EQ(entries("/proc/self/fd"), fdsBefore);
     EXPECT_EQ(entries("/proc/self/task"), threadsBefore);
 }
