@@ -114,7 +114,7 @@ TEST_F(BatchWindow, StopDuringTheSecondJob)
     EXPECT_EQ(status(1), "Stop");
     EXPECT_EQ(status(2), "Status");
     EXPECT_FALSE(QFile::exists(output() + "b.asf")) << "the stopped job leaves no partial file";
-    EXPECT_TRUE(waitUntil([this] { return processesMentioning(output() + "b.asf").isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "b.asf").isEmpty(); }, 5000));
     EXPECT_TRUE(desktop->openedFolders.isEmpty());
     EXPECT_TRUE(main().bt_start->isVisible());
 }
@@ -131,7 +131,7 @@ TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrStartGoOn)
     QThread::msleep(200);
     QCoreApplication::processEvents();
     const QString held = status(0);
-    const QMap<int, char> encoders = processesMentioning(output() + "long.asf");
+    const QMap<int, char> encoders = encodersWriting(output() + "long.asf");
     ASSERT_GE(encoders.size(), 2);
     for (const char state : encoders)
         EXPECT_EQ(state, 'T') << "the encoder itself is held, not only our threads";
@@ -183,7 +183,7 @@ TEST_F(BatchWindow, QuittingDuringTheBatchStopsItOnYes)
     EXPECT_TRUE(main().close());
     EXPECT_FALSE(main().state().Converting);
     EXPECT_EQ(status(0), "Stop");
-    EXPECT_TRUE(waitUntil([this] { return processesMentioning(output() + "long.asf").isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "long.asf").isEmpty(); }, 5000));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "conversion/ConversionRunner.h"
+#include "conversion/OutputName.h"
 #include "support/Processes.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
@@ -96,11 +97,11 @@ TEST_F(RunnerTest, StopEndsTheEncoderAtOnceReportsNothingAndRemovesThePartialFil
 {
     const QString output = session.path("stopped.avi");
     runner.Launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(output) && !progress.isEmpty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(partialOutputPath(output)) && !progress.isEmpty(); }, 30000));
     runner.stop();
     EXPECT_FALSE(runner.isRunning());
-    EXPECT_TRUE(waitUntil([&] { return processesMentioning(output).isEmpty(); }, 5000)) << "no encoder keeps writing";
-    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(output); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return encodersWriting(output).isEmpty(); }, 5000)) << "no encoder keeps writing";
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(output) && !QFile::exists(partialOutputPath(output)); }, 5000));
     idle(300);
     EXPECT_TRUE(ends.isEmpty());
 }
@@ -113,18 +114,18 @@ TEST_F(RunnerTest, PauseHoldsTheEncoderAndContinueLetsItFinish)
     runner.pause();
     EXPECT_TRUE(runner.isPaused());
     QThread::msleep(200);
-    const QMap<int, char> held = processesMentioning(output);
+    const QMap<int, char> held = encodersWriting(output);
     ASSERT_GE(held.size(), 2) << "register.dat and its ffmpeg";
     for (const char state : held)
         EXPECT_EQ(state, 'T') << "every encoder process is stopped";
-    const qint64 sizeWhenHeld = QFileInfo(output).size();
+    const qint64 sizeWhenHeld = QFileInfo(partialOutputPath(output)).size();
     const qsizetype readings = progress.size();
     QElapsedTimer held2s;
     held2s.start();
     while (held2s.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(progress.size(), readings);
-    EXPECT_EQ(QFileInfo(output).size(), sizeWhenHeld);
+    EXPECT_EQ(QFileInfo(partialOutputPath(output)).size(), sizeWhenHeld);
     EXPECT_TRUE(ends.isEmpty());
 
     runner.resume();
@@ -142,8 +143,8 @@ TEST_F(RunnerTest, StopWhilePausedReleasesEverything)
     runner.pause();
     runner.stop();
     EXPECT_FALSE(runner.isRunning());
-    EXPECT_TRUE(waitUntil([&] { return processesMentioning(output).isEmpty(); }, 5000));
-    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(output); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return encodersWriting(output).isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(output) && !QFile::exists(partialOutputPath(output)); }, 5000));
     idle(200);
     EXPECT_TRUE(ends.isEmpty());
 }

@@ -68,6 +68,7 @@ struct SkinnedMain : ::testing::Test {
         }
         desktop->fileChoices.push_back(files);
         main().addFiles();
+        ASSERT_TRUE(waitUntil([this] { return !main().jobList().isAdding(); }, 60000));
         ASSERT_EQ(lv().topLevelItemCount(), count);
         forgetWhatTheDesktopDid();
     }

@@ -1,5 +1,7 @@
 #include "support/Processes.h"
 
+#include "conversion/OutputName.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,5 +25,12 @@ QMap<int, char> processesMentioning(const QString& text)
         if (close > 0 && close + 2 < line.size())
             found.insert(pid, line[close + 2]);
     }
+    return found;
+}
+
+QMap<int, char> encodersWriting(const QString& finalOutput)
+{
+    QMap<int, char> found = processesMentioning(finalOutput);
+    found.insert(processesMentioning(partialOutputPath(finalOutput)));
     return found;
 }
