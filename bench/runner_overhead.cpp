@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int seconds = args[3].toInt();
-    intputrec job;
+    JobRecord job;
     job.encoder_path = args[0];
     job.work_dir = QFileInfo(args[0]).absolutePath() + '/';
     job.input_file = args[1];

@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # Fails when a source file includes a header of a folder its own folder does
 # not depend on. Run with:
 #   -DSOURCE_DIR=<src> -DLAYERS=<folder:dep,dep;folder:dep;...>

@@ -1,7 +1,7 @@
 #include "conversion/ArgumentPieces.h"
 
 #include "conversion/AudioRates.h"
-#include "conversion/NumberText.h"
+#include "platform/NumberText.h"
 #include "conversion/PlannedBitrate.h"
 #include "joblist/FileRecords.h"
 #include "platform/AppError.h"
@@ -24,7 +24,7 @@ int audioLevel(const JobSettings& s) { return qualityLevel(s.lists.audio, QStrin
 
 } // namespace
 
-QString sizeArgument(const JobSettings& s, const Toriginalinfo& info)
+QString sizeArgument(const JobSettings& s, const SourceFacts& info)
 {
     const ChoiceState& size = s.lists.size;
     if (!size.enabled || isDiscTarget(s.slot()))
@@ -56,7 +56,7 @@ QString aspectArgument(const JobSettings& s, const QString& sizeArg)
     return QStringLiteral(" -aspect ") + fixedText(double(width) / height, 5, 4, QStringLiteral("."));
 }
 
-QString videoBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
+QString videoBitrateArgument(const JobSettings& s, const SourceFacts& info)
 {
     if (isDiscTarget(s.slot()))
         return {};
@@ -82,7 +82,7 @@ QString videoBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
     return VideoRate + QString::number(s.profile.VideoBitrates[size_t(videoLevel(s))]) + QStringLiteral("000");
 }
 
-QString audioBitrateArgument(const JobSettings& s, const Toriginalinfo& info)
+QString audioBitrateArgument(const JobSettings& s, const SourceFacts& info)
 {
     if (isDiscTarget(s.slot()))
         return {};

@@ -26,7 +26,7 @@ class Batch final : public QObject {
 public:
     // The run record of a file's job as the profile and settings stand now.
     // Throws AppError when the file's facts cannot make one.
-    using Prepare = std::function<intputrec(const ListedFile& file)>;
+    using Prepare = std::function<JobRecord(const ListedFile& file)>;
 
     static inline const QString Finished = QStringLiteral("Finish");
     static inline const QString Stopped = QStringLiteral("Stop");

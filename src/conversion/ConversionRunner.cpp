@@ -37,9 +37,9 @@ QString statusLine(const QByteArray& output)
 } // namespace
 
 struct ConversionRunner::Job {
-    Job(intputrec r, ProcessRun* p) : record(std::move(r)), process(p) {}
+    Job(JobRecord r, ProcessRun* p) : record(std::move(r)), process(p) {}
 
-    intputrec record;
+    JobRecord record;
     ProcessRun* process; // a child of the runner
     QByteArray buffer;   // output not yet consumed
     QStringList messages;
@@ -67,7 +67,7 @@ ConversionRunner::~ConversionRunner()
     }
 }
 
-void ConversionRunner::Launch(intputrec record)
+void ConversionRunner::Launch(JobRecord record)
 {
     stop();
     ++m_launches;

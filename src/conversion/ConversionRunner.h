@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/RunRecord.h"
+#include "conversion/JobRecord.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,7 +14,7 @@ struct ProcessEnd;
 
 // How one encoder run ended.
 struct JobEnd {
-    intputrec record;
+    JobRecord record;
     bool succeeded = false;
     int exitCode = -1;
     // The encoder's last messages, where its errors are; the reason when it
@@ -49,7 +49,7 @@ public:
 
     // Starts the encoder and returns at once. An encoder that cannot be
     // started ends the job after this call has returned.
-    void Launch(intputrec record);
+    void Launch(JobRecord record);
     bool isRunning() const { return bool(m_job); }
 
     // Ends the running job's encoder group without reporting it, paused or

@@ -1,9 +1,9 @@
 #include "conversion/EncoderCommandLine.h"
 
-#include "conversion/RunRecord.h"
+#include "conversion/JobRecord.h"
 #include "platform/CommandLine.h"
 
-QString EncoderCommandLine(const intputrec& r)
+QString EncoderCommandLine(const JobRecord& r)
 {
     return QuotePath(r.encoder_path) + r.start_arg + QStringLiteral(" -y ") + QStringLiteral(" -i ")
            + QuotePath(r.input_file) + r.video_bitrate_arg + r.audio_bitrate_arg + r.channels_arg + r.aspect_arg

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-struct intputrec;
+struct JobRecord;
 
 // The one command-line text of a conversion run: the pieces joined in their
 // fixed order with nothing added between them, paths quoted where needed.
-QString EncoderCommandLine(const intputrec& r);
+QString EncoderCommandLine(const JobRecord& r);

@@ -11,7 +11,7 @@ PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, con
 {
     PreparedJob job;
     job.outputFolder = PrepareOutputFolder(outputFolderText);
-    intputrec& r = job.record;
+    JobRecord& r = job.record;
     r.input_file = source.info.SourcePath;
     r.output_file = OutputFilePath(job.outputFolder, source.caption, settings.profile.OutputExtension());
     r.size_arg = sizeArgument(settings, source.info);

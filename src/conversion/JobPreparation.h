@@ -1,15 +1,15 @@
 #pragma once
 
 #include "conversion/JobSettings.h"
-#include "conversion/RunRecord.h"
+#include "conversion/JobRecord.h"
 
-struct Toriginalinfo;
-struct TFileTimes;
+struct SourceFacts;
+struct FileTimes;
 
 // The facts of the file a job converts.
 struct JobSource {
-    const Toriginalinfo& info;
-    const TFileTimes& times;
+    const SourceFacts& info;
+    const FileTimes& times;
     QString caption; // the name shown in the list, the base of the output name
 };
 
@@ -21,7 +21,7 @@ struct EncoderPlace {
 
 struct PreparedJob {
     QString outputFolder; // the folder the job writes to, with its separator
-    intputrec record;
+    JobRecord record;
 };
 
 // Fills the run record of one job from the selected profile and settings as

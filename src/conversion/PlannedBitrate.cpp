@@ -1,7 +1,7 @@
 #include "conversion/PlannedBitrate.h"
 
 #include "conversion/AudioRates.h"
-#include "conversion/NumberText.h"
+#include "platform/NumberText.h"
 #include "joblist/FileRecords.h"
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
@@ -47,7 +47,7 @@ bool plainInteger(const QString& text)
     return true;
 }
 
-int videoPart(const JobSettings& s, const Toriginalinfo& info)
+int videoPart(const JobSettings& s, const SourceFacts& info)
 {
     const ChoiceState& video = s.lists.video;
     const ChoiceState& size = s.lists.size;
@@ -77,7 +77,7 @@ int videoPart(const JobSettings& s, const Toriginalinfo& info)
     return plainInteger(height) ? int(std::lround(height.toInt() * factor)) : 0;
 }
 
-int audioPart(const JobSettings& s, const Toriginalinfo& info)
+int audioPart(const JobSettings& s, const SourceFacts& info)
 {
     const ChoiceState& audio = s.lists.audio;
     const QString extension = s.profile.OutputExtension();
@@ -94,14 +94,14 @@ int audioPart(const JobSettings& s, const Toriginalinfo& info)
 
 } // namespace
 
-PlannedBitrate planOutputBitrate(const JobSettings& settings, const Toriginalinfo& info)
+PlannedBitrate planOutputBitrate(const JobSettings& settings, const SourceFacts& info)
 {
     if (isDiscTarget(settings.slot()))
         return {fixedDiscBitrate(settings.slot()), 0};
     return {videoPart(settings, info), audioPart(settings, info)};
 }
 
-int PlannedOutputBitrate(const JobSettings& settings, const Toriginalinfo& info)
+int PlannedOutputBitrate(const JobSettings& settings, const SourceFacts& info)
 {
     return planOutputBitrate(settings, info).total();
 }

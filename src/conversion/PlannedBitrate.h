@@ -2,7 +2,7 @@
 
 #include "conversion/JobSettings.h"
 
-struct Toriginalinfo;
+struct SourceFacts;
 
 // The planned output bitrate of a file, kbit/s, in its two parts.
 struct PlannedBitrate {
@@ -15,5 +15,5 @@ struct PlannedBitrate {
 // profile and settings; the general video formats take their video rate from
 // the frame height. Throws AppError when a source fact read as a number is
 // none.
-PlannedBitrate planOutputBitrate(const JobSettings& settings, const Toriginalinfo& info);
-int PlannedOutputBitrate(const JobSettings& settings, const Toriginalinfo& info);
+PlannedBitrate planOutputBitrate(const JobSettings& settings, const SourceFacts& info);
+int PlannedOutputBitrate(const JobSettings& settings, const SourceFacts& info);

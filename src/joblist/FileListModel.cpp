@@ -78,7 +78,7 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-RowId FileListModel::append(const QString& caption, const Toriginalinfo& facts, const TFileTimes& times)
+RowId FileListModel::append(const QString& caption, const SourceFacts& facts, const FileTimes& times)
 {
     ListedFile file;
     file.id = ++m_lastId;

@@ -16,8 +16,8 @@ constexpr RowId NoRow = 0;
 struct ListedFile {
     RowId id = NoRow;
     QString caption;     // the "Title": the file name less its extension, or what the user renamed it to
-    Toriginalinfo facts; // facts.Duration is the length to convert, the cut's after a cut
-    TFileTimes times;
+    SourceFacts facts; // facts.Duration is the length to convert, the cut's after a cut
+    FileTimes times;
     bool checked = true;        // taken by the batch
     QString status;             // "Status", a progress, "Finish", "Failed", "Play" ...
     QString failure;            // why the last job failed, shown over the row
@@ -44,7 +44,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Appends a checked file showing "Status"; returns its identity.
-    RowId append(const QString& caption, const Toriginalinfo& facts, const TFileTimes& times);
+    RowId append(const QString& caption, const SourceFacts& facts, const FileTimes& times);
     void remove(const QList<RowId>& ids);
     void clear();
 

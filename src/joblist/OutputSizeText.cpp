@@ -1,6 +1,6 @@
 #include "joblist/OutputSizeText.h"
 
-#include "conversion/NumberText.h"
+#include "platform/NumberText.h"
 
 #include <QLocale>
 

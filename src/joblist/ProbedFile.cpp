@@ -1,6 +1,6 @@
 #include "joblist/ProbedFile.h"
 
-#include "conversion/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/AppError.h"
 #include "probe/TimeText.h"
 
@@ -55,7 +55,7 @@ ProbedFile probedFile(const QString& sourcePath, const ProbeResults& probe)
 
     ProbedFile file;
     file.caption = captionOf(sourcePath);
-    Toriginalinfo& info = file.info;
+    SourceFacts& info = file.info;
     info.SourcePath = sourcePath;
     info.FrameSize = frameSize;
     info.Duration = probe.ProbeDuration;

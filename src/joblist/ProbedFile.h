@@ -8,8 +8,8 @@
 // size filled in.
 struct ProbedFile {
     QString caption; // the file name less its directory and its last extension
-    Toriginalinfo info;
-    TFileTimes times;
+    SourceFacts info;
+    FileTimes times;
 };
 
 // Turns a probe into the new row's data. A file whose overall bitrate is no

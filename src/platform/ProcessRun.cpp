@@ -1,9 +1,8 @@
 #include "platform/ProcessRun.h"
 
 #include "platform/CommandLine.h"
-#include "platform/Desktop.h"
+#include "platform/Guarded.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <dirent.h>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <exception>
 
 namespace {
 
@@ -79,28 +77,6 @@ void prepareChild(pid_t parent)
     // a close-on-exec pipe of its own that must stay open until then.
     if (::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
         markListedDescriptorsCloseOnExec();
-}
-
-// Back in the program.
-
-// A handler's error must not unwind through Qt: it is reported the way the
-// application reports any handler's error, once control is back in the event
-// loop.
-template <typename Handler>
-void guarded(Handler&& handler) noexcept
-{
-    QString error;
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
-    } catch (...) {
-        error = QStringLiteral("Unknown error");
-    }
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [error] { desktop().message(Desktop::Box::Error, error, Desktop::Buttons::Ok); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -212,7 +188,7 @@ void ProcessRun::deliverOutput()
 {
     while (!m_suspended && m_process.bytesAvailable() > 0) {
         const QByteArray piece = m_process.read(m_pieceSize);
-        guarded([&] { emit output(piece); });
+        runGuarded([&] { emit output(piece); }, ErrorReport::Later);
     }
 }
 
@@ -252,5 +228,5 @@ void ProcessRun::reportEnd()
     if (m_suspended)
         return;
     m_endReported = true;
-    guarded([this] { emit ended(m_end); });
+    runGuarded([this] { emit ended(m_end); }, ErrorReport::Later);
 }

@@ -1,10 +1,9 @@
 #include "preview/CutterDialog.h"
 
-#include "joblist/JobList.h"
+#include "platform/Guarded.h"
 #include "preview/PreviewPlayer.h"
 #include "probe/TimeText.h"
-#include "shell/Language.h"
-#include "shell/MainWindow.h"
+#include "skin/SkinObject.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -12,162 +11,152 @@
 namespace {
 constexpr int BeginColumn = 1;
 constexpr int EndColumn = 2;
-constexpr int MainTimeColumn = 2;
+constexpr int RefusedWhileConverting = 26;
+constexpr int Step = 30; // seconds of "hou" and "qian"
 } // namespace
 
-Tfm_dvdcutter::Tfm_dvdcutter(Tfm_main& main)
-    : QDialog(&main, Qt::Dialog | Qt::FramelessWindowHint), lv(new QTreeWidget(this)), pl_play(new QWidget(this)),
-      m_main(main)
+CutterDialog::CutterDialog(FileListModel& files, PreviewPlayer& player, Hooks hooks, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      list(new QTreeWidget(this)),
+      videoPanel(new QWidget(this)),
+      m_files(files),
+      m_player(player),
+      m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("fm_dvdcutter"));
     setFixedSize(732, 404);
-    lv->setObjectName(QStringLiteral("lv"));
-    lv->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Begin Time"), QStringLiteral("End Time")});
+    list->setObjectName(QStringLiteral("lv"));
+    list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Begin Time"), QStringLiteral("End Time")});
     // A little narrower than the classic 120, 90 and 90 pixels, so that the
     // three columns fit the list without a scroll bar.
-    lv->setColumnWidth(0, 116);
-    lv->setColumnWidth(BeginColumn, 86);
-    lv->setColumnWidth(EndColumn, 86);
-    lv->setRootIsDecorated(false);
-    lv->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv->header()->setSectionsClickable(false);
-    connect(lv, &QTreeWidget::itemClicked, this, &Tfm_dvdcutter::lvClick);
-    pl_play->setObjectName(QStringLiteral("pl_play"));
-    pl_play->setAttribute(Qt::WA_StyledBackground);
+    list->setColumnWidth(0, 116);
+    list->setColumnWidth(BeginColumn, 86);
+    list->setColumnWidth(EndColumn, 86);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setSectionsClickable(false);
+    connect(list, &QTreeWidget::itemClicked, this, guarded([this] { listClicked(); }));
+    videoPanel->setObjectName(QStringLiteral("pl_play"));
+    videoPanel->setAttribute(Qt::WA_StyledBackground);
 }
 
-void Tfm_dvdcutter::showEvent(QShowEvent* event)
+void CutterDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
-}
-
-void Tfm_dvdcutter::FormShow()
-{
-    m_main.state().CutterOpen = true;
-    move(m_main.x(), m_main.y() + 80);
-    lv->setGeometry(16, 46, 298, 315);
-    pl_play->setGeometry(331, 46, 385, 232);
-    lv->clear();
-    const JobList& jobs = m_main.jobList();
-    for (int row = 0; row < m_main.lv->topLevelItemCount(); ++row) {
-        const TFileTimes& times = jobs.FileTimes[size_t(row)];
-        auto* item = new QTreeWidgetItem(lv, {m_main.lv->topLevelItem(row)->text(0), SecondsToTime(times.CutBegin),
-                                              SecondsToTime(times.CutEnd)});
+    m_player.setCutterOpen(true);
+    if (parentWidget())
+        move(parentWidget()->x(), parentWidget()->y() + 80);
+    list->setGeometry(16, 46, 298, 315);
+    videoPanel->setGeometry(331, 46, 385, 232);
+    list->clear();
+    m_parts.clear();
+    for (int row = 0; row < m_files.count(); ++row) {
+        const ListedFile& file = *m_files.file(m_files.idAt(row));
+        m_parts.insert(file.id, {file.times.CutBegin, file.times.CutEnd});
+        auto* item = new QTreeWidgetItem(
+            list, {file.caption, SecondsToTime(file.times.CutBegin), SecondsToTime(file.times.CutEnd)});
         item->setCheckState(0, Qt::Checked);
     }
-    if (lv->topLevelItemCount() > 0) {
-        lv->topLevelItem(0)->setSelected(true);
-        lvClick();
+    if (list->topLevelItemCount() > 0) {
+        list->topLevelItem(0)->setSelected(true);
+        listClicked();
     }
 }
 
-int Tfm_dvdcutter::selectedRow() const
+RowId CutterDialog::fileAt(int row) const
 {
-    const QList<QTreeWidgetItem*> selected = lv->selectedItems();
-    return selected.isEmpty() ? -1 : lv->indexOfTopLevelItem(selected.first());
+    return m_files.idAt(row);
 }
 
-void Tfm_dvdcutter::lvClick()
+int CutterDialog::selectedRow() const
 {
-    const int row = selectedRow();
-    if (row < 0 || m_main.state().Playing)
-        return;
-    JobList& jobs = m_main.jobList();
-    jobs.PreviewItem = row;
-    const BoundSkinObjects& o = m_main.skinObjects();
-    o.cut_play_bar->setPosition(0);
-    o.cut_begin_time->setText(SecondsToTime(jobs.FileTimes[size_t(row)].CutBegin));
-    o.cut_end_time->setText(SecondsToTime(jobs.FileTimes[size_t(row)].CutEnd));
-    o.cut_play_time->setText(QStringLiteral("00:00:00"));
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
 }
 
-void Tfm_dvdcutter::play()
+void CutterDialog::listClicked()
 {
-    const int row = selectedRow();
-    if (row < 0)
+    const RowId file = fileAt(selectedRow());
+    if (file == NoRow || m_player.isPlaying())
         return;
-    AppState& state = m_main.state();
-    if (state.Converting) {
-        m_main.refuse(Messages::Refused_Converting);
+    m_player.setPreviewFile(file);
+    const Part part = m_parts.value(file);
+    m_display.seekBar->setPosition(0);
+    m_display.beginTime->setText(SecondsToTime(part.begin));
+    m_display.endTime->setText(SecondsToTime(part.end));
+    m_display.time->setText(QStringLiteral("00:00:00"));
+}
+
+void CutterDialog::play()
+{
+    const RowId file = fileAt(selectedRow());
+    if (file == NoRow)
+        return;
+    if (m_hooks.converting()) {
+        m_hooks.refuse(RefusedWhileConverting);
         return;
     }
-    if (state.Paused)
-        m_main.player().PauseResume();
-    if (state.Playing)
+    if (m_player.isPaused())
+        m_player.togglePause();
+    if (m_player.isPlaying())
         return;
-    m_main.player().PlayInCutter(row, *pl_play);
+    m_player.playInCutter(file, *videoPanel);
 }
 
-int Tfm_dvdcutter::cutterSeconds() const
+int CutterDialog::shownSeconds() const
 {
-    return TimeToSeconds(m_main.skinObjects().cut_play_time->text());
+    return TimeToSeconds(m_display.time->text());
 }
 
-void Tfm_dvdcutter::setBegin()
+void CutterDialog::mark(bool begin)
 {
-    JobList& jobs = m_main.jobList();
-    const QString now = m_main.skinObjects().cut_play_time->text();
-    if (jobs.PreviewItem < 0 || jobs.PreviewItem >= lv->topLevelItemCount())
+    const RowId file = m_player.previewFile();
+    const int row = m_files.rowOf(file);
+    if (row < 0 || row >= list->topLevelItemCount())
         return;
-    jobs.FileTimes[size_t(jobs.PreviewItem)].CutBegin = TimeToSeconds(now);
-    m_main.skinObjects().cut_begin_time->setText(now);
-    lv->topLevelItem(jobs.PreviewItem)->setText(BeginColumn, now);
+    const QString now = m_display.time->text();
+    Part& part = m_parts[file];
+    (begin ? part.begin : part.end) = TimeToSeconds(now);
+    (begin ? m_display.beginTime : m_display.endTime)->setText(now);
+    list->topLevelItem(row)->setText(begin ? BeginColumn : EndColumn, now);
 }
 
-void Tfm_dvdcutter::setEnd()
+void CutterDialog::markBegin() { mark(true); }
+void CutterDialog::markEnd() { mark(false); }
+
+// A step only goes where it stays inside the file. Once it has gone, the
+// time stands still until the next resume or bar release.
+void CutterDialog::stepBack()
 {
-    JobList& jobs = m_main.jobList();
-    const QString now = m_main.skinObjects().cut_play_time->text();
-    if (jobs.PreviewItem < 0 || jobs.PreviewItem >= lv->topLevelItemCount())
+    const int now = shownSeconds();
+    if (now - Step <= 0)
         return;
-    jobs.FileTimes[size_t(jobs.PreviewItem)].CutEnd = TimeToSeconds(now);
-    m_main.skinObjects().cut_end_time->setText(now);
-    lv->topLevelItem(jobs.PreviewItem)->setText(EndColumn, now);
+    m_player.stopPositionTimer();
+    m_player.seek(now - Step);
 }
 
-void Tfm_dvdcutter::back30()
+void CutterDialog::stepForward()
 {
-    const int now = cutterSeconds();
-    if (now - 30 <= 0)
+    const ListedFile* file = m_files.file(m_player.previewFile());
+    const int now = shownSeconds();
+    if (!file || now + Step >= file->times.Duration)
         return;
-    m_main.player().stopPositionTimer();
-    m_main.player().Seek(now - 30);
+    m_player.stopPositionTimer();
+    m_player.seek(now + Step);
 }
 
-void Tfm_dvdcutter::forward30()
+// Closing, by any way, ends a playback first; then every file's length
+// becomes the length of its part, cut or not.
+void CutterDialog::done(int result)
 {
-    const JobList& jobs = m_main.jobList();
-    const int now = cutterSeconds();
-    if (jobs.PreviewItem < 0 || now + 30 >= jobs.FileTimes[size_t(jobs.PreviewItem)].Duration)
-        return;
-    m_main.player().stopPositionTimer();
-    m_main.player().Seek(now + 30);
-}
-
-void Tfm_dvdcutter::done(int result)
-{
-    FormClose();
+    runGuarded([this] {
+        if (m_player.isPlaying())
+            m_player.stop();
+        for (auto it = m_parts.cbegin(); it != m_parts.cend(); ++it)
+            m_files.setCut(it.key(), it->begin, it->end);
+        m_player.setCutterOpen(false);
+    });
     QDialog::done(result);
-}
-
-void Tfm_dvdcutter::FormClose()
-{
-    if (m_main.state().Playing)
-        m_main.player().StopPreview();
-    JobList& jobs = m_main.jobList();
-    for (int row = 0; row < lv->topLevelItemCount() && row < m_main.lv->topLevelItemCount(); ++row) {
-        TFileTimes& times = jobs.FileTimes[size_t(row)];
-        // Ends marked before their beginnings are taken as the two ends of
-        // the part the user meant; a length below zero would fail the job.
-        if (times.CutEnd < times.CutBegin)
-            std::swap(times.CutBegin, times.CutEnd);
-        const QString length = SecondsToTime(times.CutEnd - times.CutBegin);
-        jobs.FileInfos[size_t(row)].Duration = length;
-        m_main.lv->topLevelItem(row)->setText(MainTimeColumn, length);
-    }
-    jobs.RefreshOutputSizes();
-    m_main.state().CutterOpen = false;
 }

@@ -1,28 +1,48 @@
 #pragma once
 
+#include "joblist/FileListModel.h"
+
 #include <QDialog>
+#include <QHash>
 
+#include <functional>
+
+class PreviewPlayer;
 class QTreeWidget;
-class Tfm_main;
+class SkinObject;
 
-// The cutter: one begin and end time per file of the list, marked while the
-// file plays. The skin draws the whole window, its title and its close object
-// included. When it closes, every file's length becomes the length of its cut.
-class Tfm_dvdcutter final : public QDialog {
+// The cutter (the classic `Tfm_dvdcutter`): one begin and end time per file
+// of the list, marked while the file plays. The skin draws the whole window,
+// its title and its close object included. When it closes, every file's
+// length becomes the length of its part.
+class CutterDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit Tfm_dvdcutter(Tfm_main& main);
+    struct Hooks {
+        std::function<bool()> converting;
+        std::function<void(int message)> refuse;
+    };
+    // The skin objects of the cutter, bound at start-up.
+    struct Display {
+        SkinObject* beginTime = nullptr; // "cut_begin_time"
+        SkinObject* endTime = nullptr;   // "cut_end_time"
+        SkinObject* time = nullptr;      // "cut_play_time"
+        SkinObject* seekBar = nullptr;   // "cut_play_bar"
+    };
+
+    CutterDialog(FileListModel& files, PreviewPlayer& player, Hooks hooks, QWidget* parent);
+
+    void setDisplay(const Display& display) { m_display = display; }
 
     // The cutter's commands, as its skin objects ask for them.
-    void lvClick();
     void play();
-    void setBegin();
-    void setEnd();
-    void back30();
-    void forward30();
+    void markBegin();
+    void markEnd();
+    void stepBack();    // "hou": 30 seconds back
+    void stepForward(); // "qian": 30 seconds forward
 
-    QTreeWidget* lv;
-    QWidget* pl_play;
+    QTreeWidget* list;    // lv
+    QWidget* videoPanel;  // pl_play
 
     void done(int result) override;
 
@@ -30,10 +50,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void FormClose();
-    int selectedRow() const;
-    int cutterSeconds() const;
+    struct Part {
+        int begin = 0;
+        int end = 0;
+    };
 
-    Tfm_main& m_main;
+    void listClicked();
+    void mark(bool begin);
+    RowId fileAt(int row) const;
+    int selectedRow() const;
+    int shownSeconds() const;
+
+    FileListModel& m_files;
+    PreviewPlayer& m_player;
+    Hooks m_hooks;
+    Display m_display;
+    // The parts marked so far, applied to the files when the cutter closes.
+    QHash<RowId, Part> m_parts;
 };

@@ -1,65 +1,64 @@
 #include "preview/PreviewPlayer.h"
 
-#include "joblist/JobList.h"
+#include "platform/Guarded.h"
 #include "preview/PreviewLibrary.h"
 #include "probe/TimeText.h"
-#include "shell/AppState.h"
-#include "shell/Language.h"
 #include "skin/SkinObject.h"
 
-#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int StatusColumn = 4;
+constexpr int RefusedWhileConverting = 26;
+const QString NoTime = QStringLiteral("00:00:00");
 } // namespace
 
-PreviewPlayer::PreviewPlayer(AppState& state, JobList& jobs, QTreeWidget& lv, QWidget& panel, Hooks hooks)
-    : m_state(state), m_jobs(jobs), m_lv(lv), m_panel(panel), m_hooks(std::move(hooks)),
-      m_library(new PreviewLibrary(this))
+PreviewPlayer::PreviewPlayer(FileListModel& files, QWidget& panel, Hooks hooks, QObject* parent)
+    : QObject(parent), m_files(files), m_panel(panel), m_hooks(std::move(hooks)), m_library(new PreviewLibrary(this))
 {
-    play_time.setInterval(1000);
-    connect(&play_time, &QTimer::timeout, this, &PreviewPlayer::play_timeTimer);
+    m_positionTimer.setInterval(1000);
+    connect(&m_positionTimer, &QTimer::timeout, this, guarded([this] { positionTick(); }));
+    m_stopSoon.setSingleShot(true);
+    m_stopSoon.setInterval(10);
+    connect(&m_stopSoon, &QTimer::timeout, this, guarded([this] { stop(); }));
     connect(m_library, &PreviewLibrary::positionChanged, this,
             [this](double seconds) { position.ReportedPosition = seconds; });
-    connect(m_library, &PreviewLibrary::ended, this, &PreviewPlayer::fileEnded);
-    connect(m_library, &PreviewLibrary::videoClicked, this, &PreviewPlayer::PauseResume);
+    connect(m_library, &PreviewLibrary::ended, this, guarded([this] { fileEnded(); }));
+    connect(m_library, &PreviewLibrary::videoClicked, this, guarded([this] { togglePause(); }));
 }
 
 PreviewPlayer::~PreviewPlayer()
 {
-    m_state.Playing = false;
+    m_playing = false;
     m_library->close();
 }
 
 void PreviewPlayer::setStatus(const QString& text)
 {
-    if (QTreeWidgetItem* item = m_lv.topLevelItem(m_jobs.PreviewItem))
-        item->setText(StatusColumn, text);
+    m_files.setStatus(m_previewFile, text);
 }
 
-void PreviewPlayer::PlayPreview()
+void PreviewPlayer::play()
 {
-    const int row = m_jobs.selectedRow();
-    if (row < 0)
+    const RowId file = m_hooks.selectedFile();
+    if (file == NoRow)
         return;
-    if (m_state.Converting) {
-        m_hooks.refuse(Messages::Refused_Converting);
+    if (m_hooks.converting()) {
+        m_hooks.refuse(RefusedWhileConverting);
         return;
     }
-    if (m_state.Paused)
-        PauseResume();
-    if (m_state.Playing)
+    if (m_paused)
+        togglePause();
+    if (m_playing)
         return;
     m_panel.show();
-    m_state.Playing = true;
-    m_hooks.updateCommandStates();
+    m_playing = true;
+    m_previewFile = file;
     position.LastPlayDelta = -1.0;
-    m_jobs.PreviewItem = m_jobs.CurrentIndex = row;
-    if (startPlayback(m_panel, m_jobs.FileInfos[size_t(row)].SourcePath))
+    emit stateChanged();
+    if (startPlayback(m_panel, m_files.file(file)->facts.SourcePath))
         setStatus(QStringLiteral("Play"));
 }
 
@@ -70,11 +69,11 @@ bool PreviewPlayer::startPlayback(QWidget& panel, const QString& path)
     position.ReportedPosition = 0.0;
     position.LastSeekTarget = 0.0;
     if (!m_library->play(panel, path)) {
-        StopPreview();
-        m_hooks.reportError(m_library->errorText());
+        stop();
+        reportError(m_library->errorText());
         return false;
     }
-    play_time.start();
+    m_positionTimer.start();
     return true;
 }
 
@@ -82,148 +81,157 @@ void PreviewPlayer::fileEnded()
 {
     // The file has played to its end, or could not be played at all: either
     // way the player must not stay marked as playing.
-    if (m_state.Playing)
-        StopPreview();
+    if (m_playing)
+        stop();
 }
 
-void PreviewPlayer::StopPreview()
+void PreviewPlayer::stop()
 {
-    if (m_state.Playing) {
-        m_state.Playing = false;
+    const bool changed = m_playing || m_paused;
+    if (m_playing) {
+        m_playing = false;
         m_library->close();
     }
-    m_state.Paused = false;
-    if (m_jobs.PreviewItem >= 0 && m_jobs.PreviewItem < m_lv.topLevelItemCount())
-        setStatus(QStringLiteral("Stop"));
+    m_paused = false;
+    setStatus(QStringLiteral("Stop"));
     m_panel.hide();
-    play_time.stop();
-    if (m_display.play_bar) {
-        m_display.play_bar->setPosition(0);
-        m_display.play_bar->redraw();
-        m_display.playBar->show(0);
-        m_display.cutBar->show(0);
-        m_display.play_time->setText(QStringLiteral("00:00:00"));
-    }
-    m_hooks.updateCommandStates();
+    m_positionTimer.stop();
+    m_stopSoon.stop();
+    resetDisplay();
+    if (changed)
+        emit stateChanged();
 }
 
-void PreviewPlayer::PauseResume()
+void PreviewPlayer::resetDisplay()
 {
-    if (!m_state.Playing)
+    if (!m_display.seekBar)
+        return; // the skin is bound at start-up
+    m_display.seekBar->setPosition(0);
+    m_display.seekBar->redraw();
+    m_display.positionBar->show(0);
+    m_display.cutterPositionBar->show(0);
+    m_display.time->setText(NoTime);
+}
+
+void PreviewPlayer::togglePause()
+{
+    if (!m_playing)
         return;
-    m_state.Paused = !m_state.Paused;
+    m_paused = !m_paused;
     m_library->togglePause();
-    if (m_state.Paused) {
-        play_time.stop();
+    if (m_paused) {
+        m_positionTimer.stop();
         setStatus(QStringLiteral("Pause"));
     } else {
-        play_time.start();
+        m_positionTimer.start();
         setStatus(QStringLiteral("Play"));
     }
-    m_hooks.updateCommandStates();
+    emit stateChanged();
 }
 
-void PreviewPlayer::PreviousFile()
+void PreviewPlayer::previous()
 {
-    m_lv.clearSelection();
-    if (m_jobs.PreviewItem < 1)
+    const int row = m_files.rowOf(m_previewFile);
+    m_hooks.selectOnly(NoRow);
+    if (row < 1)
         return;
-    StopPreview();
-    m_jobs.PreviewItem -= 1;
-    m_lv.topLevelItem(m_jobs.PreviewItem)->setSelected(true);
-    m_jobs.lvClick();
-    PlayPreview();
+    stop();
+    m_hooks.selectOnly(m_files.idAt(row - 1));
+    play();
 }
 
-void PreviewPlayer::NextFile()
+void PreviewPlayer::next()
 {
-    m_lv.clearSelection();
-    if (m_jobs.PreviewItem >= m_lv.topLevelItemCount() - 1)
+    const int row = m_files.rowOf(m_previewFile);
+    m_hooks.selectOnly(NoRow);
+    if (row < 0 || row >= m_files.count() - 1)
         return;
-    StopPreview();
-    m_jobs.PreviewItem += 1;
-    m_lv.topLevelItem(m_jobs.PreviewItem)->setSelected(true);
-    m_jobs.lvClick();
-    PlayPreview();
+    stop();
+    m_hooks.selectOnly(m_files.idAt(row + 1));
+    play();
 }
 
-void PreviewPlayer::PlayInCutter(int row, QWidget& panel)
+void PreviewPlayer::playInCutter(RowId file, QWidget& panel)
 {
     panel.show();
-    m_state.Playing = true;
-    m_jobs.PreviewItem = row;
-    m_hooks.updateCommandStates();
-    startPlayback(panel, m_jobs.FileInfos[size_t(row)].SourcePath);
+    m_playing = true;
+    m_previewFile = file;
+    emit stateChanged();
+    startPlayback(panel, m_files.file(file)->facts.SourcePath);
 }
 
-void PreviewPlayer::Seek(int seconds)
+void PreviewPlayer::seek(int seconds)
 {
     m_library->seek(seconds);
 }
 
-void PreviewPlayer::play_timeTimer()
+int PreviewPlayer::fileSeconds() const
 {
-    const int row = m_jobs.PreviewItem;
-    if (row < 0 || size_t(row) >= m_jobs.FileInfos.size())
+    const ListedFile* file = m_files.file(m_previewFile);
+    return file ? TimeToSeconds(file->facts.Duration) : 0;
+}
+
+void PreviewPlayer::positionTick()
+{
+    const ListedFile* file = m_files.file(m_previewFile);
+    if (!file)
         return;
-    const TickOutcome tick = PositionTimerTick(position, TimeToSeconds(m_jobs.FileInfos[size_t(row)].Duration),
-                                               m_jobs.FileTimes[size_t(row)].Duration);
+    const TickOutcome tick = PositionTimerTick(position, TimeToSeconds(file->facts.Duration), file->times.Duration);
     if (tick.endNear)
-        m_hooks.stopSoon();
+        m_stopSoon.start();
     if (tick.stalled) {
-        play_time.stop();
-        StopPreview();
+        m_positionTimer.stop();
+        stop();
         return;
     }
     if (tick.show)
-        showPosition(m_state.CutterOpen, position.ShownSecond, tick.barValue);
+        showPosition(m_cutterOpen, position.ShownSecond, tick.barValue);
 }
 
 void PreviewPlayer::showPosition(bool cutter, int second, int barValue)
 {
-    SkinObject* time = cutter ? m_display.cut_play_time : m_display.play_time;
+    SkinObject* time = cutter ? m_display.cutterTime : m_display.time;
     if (!time)
         return;
     time->setText(SecondsToTime(second));
-    if (m_state.SeekDragging)
+    if (m_seekDragging)
         return;
-    (cutter ? m_display.cut_play_bar : m_display.play_bar)->setPosition(barValue);
-    (cutter ? m_display.cutBar : m_display.playBar)->show(barValue);
+    (cutter ? m_display.cutterSeekBar : m_display.seekBar)->setPosition(barValue);
+    (cutter ? m_display.cutterPositionBar : m_display.positionBar)->show(barValue);
 }
 
 int PreviewPlayer::secondsAt(int barPosition) const
 {
-    const int row = m_jobs.PreviewItem;
-    const int length = TimeToSeconds(m_jobs.FileInfos[size_t(row)].Duration);
-    return int(std::lround(double(std::min(barPosition, 10000)) * length / 10000));
+    return int(std::lround(double(std::min(barPosition, 10000)) * fileSeconds() / 10000));
 }
 
 void PreviewPlayer::barPressed()
 {
-    if (m_state.Playing)
-        play_time.stop();
+    m_seekDragging = true;
+    if (m_playing)
+        m_positionTimer.stop();
 }
 
 void PreviewPlayer::barTracked(bool cutter, int barPosition)
 {
-    if (!m_state.SeekDragging || m_lv.topLevelItemCount() == 0 || m_jobs.PreviewItem < 0)
+    if (!m_seekDragging || m_files.count() == 0 || m_previewFile == NoRow)
         return;
     const int value = std::min(barPosition, 10000);
     const int seconds = secondsAt(value);
-    (cutter ? m_display.cut_play_time : m_display.play_time)->setText(SecondsToTime(seconds));
-    (cutter ? m_display.cutBar : m_display.playBar)->show(value);
-    if (m_state.Playing)
-        Seek(seconds);
+    (cutter ? m_display.cutterTime : m_display.time)->setText(SecondsToTime(seconds));
+    (cutter ? m_display.cutterPositionBar : m_display.positionBar)->show(value);
+    if (m_playing)
+        seek(seconds);
 }
 
 void PreviewPlayer::barReleased(bool cutter, int barPosition)
 {
-    if (m_state.Playing && m_jobs.PreviewItem >= 0) {
+    if (m_playing && m_previewFile != NoRow) {
         const int target = secondsAt(barPosition) + position.PlayStartOffset;
-        Seek(target);
+        seek(target);
         position.LastSeekTarget = target;
-        play_time.start();
-        (cutter ? m_display.cutBar : m_display.playBar)->show(barPosition);
+        m_positionTimer.start();
+        (cutter ? m_display.cutterPositionBar : m_display.positionBar)->show(barPosition);
     }
-    m_state.SeekDragging = false;
+    m_seekDragging = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "joblist/FileListModel.h"
 #include "preview/PositionTick.h"
 
 #include <QObject>
@@ -7,80 +8,106 @@
 
 #include <functional>
 
-class JobList;
-class QTreeWidget;
-class QWidget;
 class PreviewLibrary;
+class QWidget;
 class SkinBar;
 class SkinObject;
-struct AppState;
 
 // The preview of the main window and of the cutter: plays a file of the list
 // in a panel, shows its running time and position once a second, seeks when a
 // seek bar is dragged, and ends by itself at the end of the file or when the
-// position stops moving. The rows show "Play", "Pause" and "Stop".
+// position stops moving. The files show "Play", "Pause" and "Stop".
+//
+// It owns the play state, the previewed file and the seek bars' dragging;
+// others ask it, and learn of changes through stateChanged().
 class PreviewPlayer final : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<void()> updateCommandStates;
+        // The file selected in the main window's list, NoRow for none.
+        std::function<RowId()> selectedFile;
+        // Selects this file alone in the list (none for NoRow) as a click
+        // would, so its length shows and it becomes the previewed file.
+        std::function<void(RowId)> selectOnly;
+        std::function<bool()> converting;
+        // A warning box with a message of the language file.
         std::function<void(int message)> refuse;
-        // Stops the preview a moment later, outside the handler that noticed
-        // the end.
-        std::function<void()> stopSoon;
-        // Says why a file cannot be previewed at all.
-        std::function<void(const QString& text)> reportError;
     };
     // The skin objects the preview drives, on the main window and the cutter.
     struct Display {
-        SkinObject* play_time = nullptr;
-        SkinObject* play_bar = nullptr;
-        SkinBar* playBar = nullptr;
-        SkinObject* cut_play_time = nullptr;
-        SkinObject* cut_play_bar = nullptr;
-        SkinBar* cutBar = nullptr;
+        SkinObject* time = nullptr;       // "play_time"
+        SkinObject* seekBar = nullptr;    // "play_bar"
+        SkinBar* positionBar = nullptr;   // "playpos"
+        SkinObject* cutterTime = nullptr; // "cut_play_time"
+        SkinObject* cutterSeekBar = nullptr; // "cut_play_bar"
+        SkinBar* cutterPositionBar = nullptr; // "cutplaypos"
     };
 
-    PreviewPlayer(AppState& state, JobList& jobs, QTreeWidget& lv, QWidget& panel, Hooks hooks);
+    PreviewPlayer(FileListModel& files, QWidget& panel, Hooks hooks, QObject* parent = nullptr);
     ~PreviewPlayer() override;
 
     void setDisplay(const Display& display) { m_display = display; }
 
-    void PlayPreview();
-    void StopPreview();
-    void PauseResume();
-    void PreviousFile();
-    void NextFile();
+    bool isPlaying() const { return m_playing; }
+    bool isPaused() const { return m_paused; }
+    // The file shown in the preview and the cutter; NoRow for none.
+    RowId previewFile() const { return m_previewFile; }
+    void setPreviewFile(RowId file) { m_previewFile = file; }
+    // While the cutter is open, the position shows on its objects.
+    void setCutterOpen(bool open) { m_cutterOpen = open; }
+    bool isCutterOpen() const { return m_cutterOpen; }
+    bool isSeekDragging() const { return m_seekDragging; }
 
-    // The cutter's playback of a row in its own panel, until the file ends
+    void play();
+    void stop();
+    void togglePause();
+    void previous();
+    void next();
+    // The cutter's playback of a file in its own panel, until the file ends
     // or the preview is stopped.
-    void PlayInCutter(int row, QWidget& panel);
-    void Seek(int seconds);
-    void stopPositionTimer() { play_time.stop(); }
+    void playInCutter(RowId file, QWidget& panel);
+    void seek(int seconds);
+    void stopPositionTimer() { m_positionTimer.stop(); }
+    const QTimer& positionTimer() const { return m_positionTimer; }
 
     // What the seek bars do; `cutter` names the cutter's bar.
     void barPressed();
     void barTracked(bool cutter, int position);
     void barReleased(bool cutter, int position);
+    // A release anywhere else ends a drag as well.
+    void dragEnded() { m_seekDragging = false; }
 
+    // What the once-a-second timer works with; open for tests.
     PositionState position;
-    QTimer play_time;
+
+signals:
+    // Playing or paused changed.
+    void stateChanged();
 
 private:
-    void play_timeTimer();
+    void positionTick();
     // Opens the player on the panel; false (the preview stopped, the reason
     // told) when there is none.
     bool startPlayback(QWidget& panel, const QString& path);
     void fileEnded();
     void setStatus(const QString& text);
+    int fileSeconds() const;
     int secondsAt(int barPosition) const;
     void showPosition(bool cutter, int second, int barValue);
+    void resetDisplay();
 
-    AppState& m_state;
-    JobList& m_jobs;
-    QTreeWidget& m_lv;
+    FileListModel& m_files;
     QWidget& m_panel;
     Hooks m_hooks;
     Display m_display;
     PreviewLibrary* m_library;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_seekDragging = false;
+    bool m_cutterOpen = false;
+    RowId m_previewFile = NoRow;
+    QTimer m_positionTimer; // play_time
+    // Stops the preview a moment after the end of the file was noticed,
+    // outside the handler that noticed it (the classic Timer1).
+    QTimer m_stopSoon;
 };

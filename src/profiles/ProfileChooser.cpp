@@ -1,7 +1,6 @@
 #include "profiles/ProfileChooser.h"
 
 #include "profiles/ProfileCatalogue.h"
-#include "shell/AppState.h"
 #include "skin/PictureBox.h"
 #include "skin/SkinObject.h"
 
@@ -71,8 +70,14 @@ int openerOfRow(int row)
 
 } // namespace
 
-ProfileChooser::ProfileChooser(QWidget* window, AppState& state, QWidget* pl_play, Hooks hooks)
-    : QObject(window), m_window(window), m_state(state), m_play(pl_play), m_hooks(std::move(hooks))
+ProfileChooser::ProfileChooser(QWidget* window, QString programDir, QString exeFileName, QWidget* previewPanel,
+                               Hooks hooks)
+    : QObject(window),
+      m_window(window),
+      m_programDir(std::move(programDir)),
+      m_exeFileName(std::move(exeFileName)),
+      m_play(previewPanel),
+      m_hooks(std::move(hooks))
 {
     pl_back = new QWidget(window);
     pl_back->setObjectName(QStringLiteral("pl_back"));
@@ -157,7 +162,7 @@ void ProfileChooser::createPages()
 
 QString ProfileChooser::picturePath(const QString& relative) const
 {
-    return m_state.ProgramDir + QStringLiteral("images/") + relative;
+    return m_programDir + QStringLiteral("images/") + relative;
 }
 
 void ProfileChooser::loadRowPicture(int row, bool highlighted)
@@ -232,7 +237,7 @@ void ProfileChooser::CloseProfileChooser()
 
 bool ProfileChooser::exeNameHas(const char* word) const
 {
-    return m_state.ExeFileName.toLower().contains(QLatin1String(word));
+    return m_exeFileName.toLower().contains(QLatin1String(word));
 }
 
 int ProfileChooser::editionLeft(int usual) const
@@ -253,14 +258,14 @@ void ProfileChooser::layOutEdition(QFrame* target, const QList<int>& rows, int l
 
 void ProfileChooser::OpenProfileChooser()
 {
-    if (m_state.Converting) {
+    if (m_hooks.converting()) {
         m_hooks.refuseWhileConverting();
         return;
     }
-    if (!m_state.Playing && exeNameHas("qolva"))
+    if (!m_hooks.playing() && exeNameHas("qolva"))
         m_play->hide();
 
-    if (const Edition* edition = editionFor(m_state.ExeFileName)) {
+    if (const Edition* edition = editionFor(m_exeFileName)) {
         QFrame* target = page(QString::fromLatin1(edition->page));
         if (target && edition->firstRow)
             layOutEdition(target, rowsFromTo(edition->firstRow, edition->lastRow), editionLeft(94));
@@ -275,12 +280,12 @@ void ProfileChooser::OpenProfileChooser()
     }
 
     showHighlightFrame(page("pl_video2")->geometry());
-    leaveCategory(m_state.CurrentCategory);
+    leaveCategory(m_category);
     pl_main->show();
     pl_main->raise();
-    const int loaded = m_hooks.loadedProfile ? m_hooks.loadedProfile() : 0;
+    const int loaded = m_hooks.selectedProfile();
     const ProfilePage* holding = pageOfRow(loaded);
-    const int category = holding ? categoryOfRow(loaded) : (m_state.CurrentCategory >= 1 ? m_state.CurrentCategory : 1);
+    const int category = holding ? categoryOfRow(loaded) : (m_category >= 1 ? m_category : 1);
     if (holding && holding->subPage) {
         page("pl_video1")->show();
         page("pl_video1")->raise();
@@ -292,16 +297,16 @@ void ProfileChooser::OpenProfileChooser()
         showCategoryPages(category);
     }
     loadCategoryPicture(category, true);
-    m_state.CurrentCategory = category;
+    m_category = category;
 }
 
 void ProfileChooser::showCategoryPages(int category)
 {
     QString panel;
     if (category == 1)
-        panel = m_state.VideoPanelFirst ? "pl_video1" : "pl_video2";
+        panel = m_videoPanelFirst ? "pl_video1" : "pl_video2";
     else if (category == 2)
-        panel = m_state.AudioPanelFirst ? "pl_audio1" : "pl_audio2";
+        panel = m_audioPanelFirst ? "pl_audio1" : "pl_audio2";
     else {
         for (const ProfileCategory& layout : profileCategories()) {
             if (layout.number == category)
@@ -332,11 +337,11 @@ void ProfileChooser::leaveCategory(int category)
 
 void ProfileChooser::categoryEntered(int category)
 {
-    if (m_state.CurrentCategory == category)
+    if (m_category == category)
         return;
-    leaveCategory(m_state.CurrentCategory);
+    leaveCategory(m_category);
     loadCategoryPicture(category, true);
-    m_state.CurrentCategory = category;
+    m_category = category;
     showCategoryPages(category);
 }
 
@@ -417,19 +422,19 @@ void ProfileChooser::Image94Click()
 {
     page("pl_video1")->hide();
     page("pl_video2")->show();
-    m_state.VideoPanelFirst = false;
+    m_videoPanelFirst = false;
 }
 
 void ProfileChooser::Image93Click()
 {
     page("pl_video2")->hide();
     page("pl_video1")->show();
-    m_state.VideoPanelFirst = true;
+    m_videoPanelFirst = true;
 }
 
 void ProfileChooser::Image2Click()
 {
-    const Edition* edition = editionFor(m_state.ExeFileName);
+    const Edition* edition = editionFor(m_exeFileName);
     if (edition && QLatin1String(edition->page) == QLatin1String("pl_audio1")) {
         layOutEdition(page("pl_audio2"), rowsFromTo(22, 26), editionLeft(53));
         CloseProfileChooser();
@@ -439,12 +444,12 @@ void ProfileChooser::Image2Click()
     }
     page("pl_audio1")->hide();
     page("pl_audio2")->show();
-    m_state.AudioPanelFirst = false;
+    m_audioPanelFirst = false;
 }
 
 void ProfileChooser::Image5Click()
 {
-    const Edition* edition = editionFor(m_state.ExeFileName);
+    const Edition* edition = editionFor(m_exeFileName);
     if (edition && QLatin1String(edition->page) == QLatin1String("pl_audio1")) {
         layOutEdition(page("pl_audio1"), rowsFromTo(15, 21), editionLeft(53));
         CloseProfileChooser();
@@ -454,5 +459,12 @@ void ProfileChooser::Image5Click()
     }
     page("pl_audio2")->hide();
     page("pl_audio1")->show();
-    m_state.AudioPanelFirst = true;
+    m_audioPanelFirst = true;
+}
+
+void ProfileChooser::restore(int category, bool videoPanelFirst, bool audioPanelFirst)
+{
+    m_category = category;
+    m_videoPanelFirst = videoPanelFirst;
+    m_audioPanelFirst = audioPanelFirst;
 }

@@ -10,7 +10,6 @@ class PictureBox;
 class QFrame;
 class QWidget;
 class SkinObject;
-struct AppState;
 
 // The profile chooser drawn over the main window: the column of categories
 // and, beside it, the page of profile rows of the category under the pointer.
@@ -22,11 +21,23 @@ public:
     struct Hooks {
         std::function<void(int slot)> selectProfile;
         std::function<void()> refuseWhileConverting;
-        // The slot whose settings the lists hold, 0 before any selection.
-        std::function<int()> loadedProfile;
+        // The selected slot, 0 before any selection.
+        std::function<int()> selectedProfile;
+        std::function<bool()> converting;
+        std::function<bool()> playing;
     };
 
-    ProfileChooser(QWidget* window, AppState& state, QWidget* pl_play, Hooks hooks);
+    // `exeFileName` chooses the single-page editions; `previewPanel` is hidden
+    // while a sub-page opens over it.
+    ProfileChooser(QWidget* window, QString programDir, QString exeFileName, QWidget* previewPanel, Hooks hooks);
+
+    // The chooser's own state, which the settings file keeps between runs:
+    // the category whose page opens (1..13, -1 before any) and which of the
+    // two video and audio pages open first.
+    void restore(int category, bool videoPanelFirst, bool audioPanelFirst);
+    int category() const { return m_category; }
+    bool videoPanelFirst() const { return m_videoPanelFirst; }
+    bool audioPanelFirst() const { return m_audioPanelFirst; }
 
     // The skin object that frames the open page, bound at start-up.
     void setHighlightFrame(SkinObject* di) { m_di = di; }
@@ -88,11 +99,15 @@ private:
     int editionLeft(int usual) const;
 
     QWidget* m_window;
-    AppState& m_state;
+    const QString m_programDir;
+    const QString m_exeFileName;
     QWidget* m_play;
     Hooks m_hooks;
     SkinObject* m_di = nullptr;
     QHash<QString, QFrame*> m_pages;
     QHash<int, PictureBox*> m_rows;
     QHash<int, PictureBox*> m_categories;
+    int m_category = -1;
+    bool m_videoPanelFirst = true;
+    bool m_audioPanelFirst = true;
 };

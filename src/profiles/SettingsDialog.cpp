@@ -2,7 +2,6 @@
 
 #include "profiles/ComboBoxBinding.h"
 #include "profiles/EncodingLists.h"
-#include "shell/AppState.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -42,77 +41,61 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int lef
 
 } // namespace
 
-Tfm_set::Tfm_set(EncodingLists& lists, AppState& state, std::function<void()> refreshOutputSizes, QWidget* parent)
+SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
-      m_state(state),
-      m_refreshOutputSizes(std::move(refreshOutputSizes))
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fm_set"));
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(362, 338);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Format Settings"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 9, 337, 121);
-    Label1 = label(GroupBox1, "Label1", "Video Size:", 21, 18);
-    cb_size = dropDownList(GroupBox1, "cb_size", 12, 32, lists.cb_size);
-    cb_size->setToolTip(QStringLiteral("Video Quality"));
-    Label2 = label(GroupBox1, "Label2", "Video Quality:", 184, 17);
-    cb_videobitrate = dropDownList(GroupBox1, "cb_videobitrate", 172, 33, lists.cb_videobitrate);
-    Label4 = label(GroupBox1, "Label4", "Channl:", 21, 67);
-    cb_channel = dropDownList(GroupBox1, "cb_channel", 12, 83, lists.cb_channel);
-    Label3 = label(GroupBox1, "Label3", "Audio Quality:", 185, 70);
-    cb_audiobitrate = dropDownList(GroupBox1, "cb_audiobitrate", 172, 82, lists.cb_audiobitrate);
+    formatGroup = new QGroupBox(QStringLiteral("Format Settings"), this);
+    formatGroup->setObjectName(QStringLiteral("GroupBox1"));
+    formatGroup->setGeometry(8, 9, 337, 121);
+    label(formatGroup, "Label1", "Video Size:", 21, 18);
+    sizeBox = dropDownList(formatGroup, "cb_size", 12, 32, lists.cb_size);
+    sizeBox->setToolTip(QStringLiteral("Video Quality"));
+    label(formatGroup, "Label2", "Video Quality:", 184, 17);
+    videoQualityBox = dropDownList(formatGroup, "cb_videobitrate", 172, 33, lists.cb_videobitrate);
+    label(formatGroup, "Label4", "Channl:", 21, 67);
+    channelsBox = dropDownList(formatGroup, "cb_channel", 12, 83, lists.cb_channel);
+    label(formatGroup, "Label3", "Audio Quality:", 185, 70);
+    audioQualityBox = dropDownList(formatGroup, "cb_audiobitrate", 172, 82, lists.cb_audiobitrate);
 
-    rg_finish = new QGroupBox(QStringLiteral("Output Settings"), this);
-    rg_finish->setObjectName(QStringLiteral("rg_finish"));
-    rg_finish->setGeometry(8, 141, 338, 97);
-    rg_finishItems = new QButtonGroup(rg_finish);
+    finishGroup = new QGroupBox(QStringLiteral("Output Settings"), this);
+    finishGroup->setObjectName(QStringLiteral("rg_finish"));
+    finishGroup->setGeometry(8, 141, 338, 97);
+    finishItems = new QButtonGroup(finishGroup);
     const char* const finishTexts[] = {"Do nothing after converting finished",
                                        "Open the target folder after converting finished",
                                        "Automatically shutdown after converting finished"};
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QLatin1String(finishTexts[i]), rg_finish);
+        auto* item = new QRadioButton(QLatin1String(finishTexts[i]), finishGroup);
         item->setGeometry(10, 22 + i * 23, 318, 20);
-        rg_finishItems->addButton(item, i);
+        finishItems->addButton(item, i);
     }
 
-    Button1 = button(this, "Button1", "OK", 48);
-    Button2 = button(this, "Button2", "Cancel", 200);
-    connect(Button1, &QPushButton::clicked, this, &Tfm_set::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tfm_set::Button2Click);
+    okButton = button(this, "Button1", "OK", 48);
+    cancelButton = button(this, "Button2", "Cancel", 200);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(cb_size, cb_videobitrate);
-    setTabOrder(cb_videobitrate, cb_audiobitrate);
-    setTabOrder(cb_audiobitrate, cb_channel);
-    setTabOrder(cb_channel, rg_finishItems->button(0));
-    setTabOrder(rg_finishItems->button(0), Button1);
-    setTabOrder(Button1, Button2);
+    setTabOrder(sizeBox, videoQualityBox);
+    setTabOrder(videoQualityBox, audioQualityBox);
+    setTabOrder(audioQualityBox, channelsBox);
+    setTabOrder(channelsBox, finishItems->button(0));
+    setTabOrder(finishItems->button(0), okButton);
+    setTabOrder(okButton, cancelButton);
 }
 
-void Tfm_set::showEvent(QShowEvent* event)
+void SettingsDialog::setFinishAction(int action)
 {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void Tfm_set::FormShow()
-{
-    if (QAbstractButton* item = rg_finishItems->button(m_state.FinishAction))
+    if (QAbstractButton* item = finishItems->button(action))
         item->setChecked(true);
 }
 
-void Tfm_set::Button1Click()
+int SettingsDialog::finishAction() const
 {
-    m_state.FinishAction = rg_finishItems->checkedId() >= 0 ? rg_finishItems->checkedId() : m_state.FinishAction;
-    if (m_refreshOutputSizes)
-        m_refreshOutputSizes();
-    accept();
-}
-
-void Tfm_set::Button2Click()
-{
-    reject();
+    return finishItems->checkedId();
 }

@@ -2,9 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
-struct AppState;
 struct EncodingLists;
 class QButtonGroup;
 class QComboBox;
@@ -12,40 +9,28 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The Settings dialog: the selected profile's frame size, video and audio
-// quality and channels, and what happens when a batch has finished. Its four
-// lists are views of the encoding lists themselves, so a pick takes effect at
-// once and Cancel does not undo it; Cancel only leaves the finish action and
-// the output sizes as they were.
-class Tfm_set final : public QDialog {
+// The Settings dialog (the classic `Tfm_set`): the selected profile's frame
+// size, video and audio quality and channels, and what happens when a batch
+// has finished. Its four lists are views of the encoding lists themselves, so
+// a pick takes effect at once and Cancel does not undo it; Cancel only leaves
+// the finish action and the output sizes as they were.
+class SettingsDialog final : public QDialog {
     Q_OBJECT
 public:
-    // `refreshOutputSizes` recomputes the "Output Size" column; OK runs it.
-    Tfm_set(EncodingLists& lists, AppState& state, std::function<void()> refreshOutputSizes,
-            QWidget* parent = nullptr);
+    explicit SettingsDialog(EncodingLists& lists, QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* cb_size = nullptr;
-    QComboBox* cb_videobitrate = nullptr;
-    QComboBox* cb_audiobitrate = nullptr;
-    QComboBox* cb_channel = nullptr;
-    QGroupBox* rg_finish = nullptr;
-    QButtonGroup* rg_finishItems = nullptr; // ids 0, 1, 2 as FinishAction
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    // The finish action the dialog opens with, and the one chosen when it
+    // was closed with OK (0 nothing, 1 open the output folder, 2 shut down).
+    void setFinishAction(int action);
+    int finishAction() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void FormShow();
-    void Button1Click();
-    void Button2Click();
-
-    AppState& m_state;
-    std::function<void()> m_refreshOutputSizes;
+    QGroupBox* formatGroup = nullptr; // GroupBox1
+    QComboBox* sizeBox = nullptr;     // cb_size
+    QComboBox* videoQualityBox = nullptr; // cb_videobitrate
+    QComboBox* audioQualityBox = nullptr; // cb_audiobitrate
+    QComboBox* channelsBox = nullptr; // cb_channel
+    QGroupBox* finishGroup = nullptr; // rg_finish
+    QButtonGroup* finishItems = nullptr; // ids 0, 1, 2 as the finish action
+    QPushButton* okButton = nullptr;  // Button1
+    QPushButton* cancelButton = nullptr; // Button2
 };

@@ -1,7 +1,7 @@
 #include "shell/AboutDialog.h"
 
 #include "platform/Desktop.h"
-#include "shell/AppState.h"
+#include "shell/ProgramNames.h"
 #include "shell/WebPages.h"
 
 #include <QEvent>
@@ -9,69 +9,70 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Tfm_about::Tfm_about(const AppState& state, QWidget* parent)
+AboutDialog::AboutDialog(QString programDir, QString exeFileName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      Label1(new QLabel(this)),
-      Label4(new QLabel(this)),
-      lbl_web(new QLabel(QStringLiteral("Visit our web"), this)),
-      btn_contact(new QPushButton(QStringLiteral("Contact us "), this)),
-      btn_close(new QPushButton(QStringLiteral("Close"), this)),
-      m_state(state)
+      nameLabel(new QLabel(this)),
+      makerLabel(new QLabel(this)),
+      webLink(new QLabel(QStringLiteral("Visit our web"), this)),
+      contactButton(new QPushButton(QStringLiteral("Contact us "), this)),
+      closeButton(new QPushButton(QStringLiteral("Close"), this)),
+      m_programDir(std::move(programDir)),
+      m_exeFileName(std::move(exeFileName))
 {
     setObjectName(QStringLiteral("fm_about"));
     setWindowTitle(QStringLiteral("About"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label4->setObjectName(QStringLiteral("Label4"));
-    lbl_web->setObjectName(QStringLiteral("lbl_web"));
-    btn_contact->setObjectName(QStringLiteral("btn_contact"));
-    btn_close->setObjectName(QStringLiteral("btn_close"));
+    nameLabel->setObjectName(QStringLiteral("Label1"));
+    makerLabel->setObjectName(QStringLiteral("Label4"));
+    webLink->setObjectName(QStringLiteral("lbl_web"));
+    contactButton->setObjectName(QStringLiteral("btn_contact"));
+    closeButton->setObjectName(QStringLiteral("btn_close"));
 
-    QFont title = Label1->font();
+    QFont title = nameLabel->font();
     title.setPixelSize(18);
     title.setBold(true);
-    Label1->setFont(title);
-    lbl_web->setCursor(Qt::PointingHandCursor);
-    lbl_web->installEventFilter(this);
+    nameLabel->setFont(title);
+    webLink->setCursor(Qt::PointingHandCursor);
+    webLink->installEventFilter(this);
     setLinkColour(Qt::blue);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btn_contact);
-    buttons->addWidget(btn_close);
+    buttons->addWidget(contactButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(8);
-    layout->addWidget(Label1);
-    layout->addWidget(Label4);
-    layout->addWidget(lbl_web);
+    layout->addWidget(nameLabel);
+    layout->addWidget(makerLabel);
+    layout->addWidget(webLink);
     layout->addSpacing(12);
     layout->addLayout(buttons);
     setFixedSize(380, 190);
 
-    connect(btn_contact, &QPushButton::clicked, this, [this] {
-        desktop().openUrl(webPageUrl(m_state.ProgramDir, WebPage::Contact, isBrandEdition(m_state.ExeFileName)));
+    connect(contactButton, &QPushButton::clicked, this, [this] {
+        desktop().openUrl(webPageUrl(m_programDir, WebPage::Contact, isBrandEdition(m_exeFileName)));
     });
-    connect(btn_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Tfm_about::showEvent(QShowEvent* event)
+void AboutDialog::showEvent(QShowEvent* event)
 {
     if (QWidget* owner = parentWidget())
         move(owner->x() + 160, owner->y() + 100);
-    Label1->setText(m_state.AppBaseName());
-    Label4->setText(isBrandEdition(m_state.ExeFileName) ? QStringLiteral("Made by Qolva Software.")
+    nameLabel->setText(appBaseName(m_exeFileName));
+    makerLabel->setText(isBrandEdition(m_exeFileName) ? QStringLiteral("Made by Qolva Software.")
                                                          : QStringLiteral("Made by Vel Software."));
     QDialog::showEvent(event);
 }
 
-bool Tfm_about::eventFilter(QObject* watched, QEvent* event)
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lbl_web) {
+    if (watched == webLink) {
         switch (event->type()) {
         case QEvent::Enter: setLinkColour(Qt::red); break;
         case QEvent::Leave: setLinkColour(Qt::blue); break;
         case QEvent::MouseButtonRelease:
-            desktop().openUrl(webPageUrl(m_state.ProgramDir, WebPage::WebSite, isBrandEdition(m_state.ExeFileName)));
+            desktop().openUrl(webPageUrl(m_programDir, WebPage::WebSite, isBrandEdition(m_exeFileName)));
             return true;
         default: break;
         }
@@ -79,7 +80,7 @@ bool Tfm_about::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Tfm_about::setLinkColour(const QColor& colour)
+void AboutDialog::setLinkColour(const QColor& colour)
 {
-    lbl_web->setStyleSheet(QStringLiteral("color: %1; text-decoration: underline;").arg(colour.name()));
+    webLink->setStyleSheet(QStringLiteral("color: %1; text-decoration: underline;").arg(colour.name()));
 }

@@ -5,19 +5,19 @@
 class QLabel;
 class QPushButton;
 class QWidget;
-struct AppState;
 
-// The small about box of the brand edition's help menu.
-class Tfm_about final : public QDialog {
+// The small about box of the brand edition's help menu (the classic
+// `Tfm_about`).
+class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
-    Tfm_about(const AppState& state, QWidget* parent);
+    AboutDialog(QString programDir, QString exeFileName, QWidget* parent);
 
-    QLabel* Label1;
-    QLabel* Label4;
-    QLabel* lbl_web;
-    QPushButton* btn_contact;
-    QPushButton* btn_close;
+    QLabel* nameLabel;
+    QLabel* makerLabel;
+    QLabel* webLink;
+    QPushButton* contactButton;
+    QPushButton* closeButton;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,5 +26,6 @@ protected:
 private:
     void setLinkColour(const QColor& colour);
 
-    const AppState& m_state;
+    const QString m_programDir;
+    const QString m_exeFileName;
 };

@@ -9,7 +9,7 @@ BackgroundMode::BackgroundMode(QWidget* window, const QIcon& icon, std::function
     connect(&m_icon, &QSystemTrayIcon::activated, this, &BackgroundMode::trayActivated);
 }
 
-void BackgroundMode::RunBackground1Click()
+void BackgroundMode::goToBackground()
 {
     // Many desktops have no tray: hiding the window there would leave no way
     // back to it (or to a running batch), so it is only minimised.

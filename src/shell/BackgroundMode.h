@@ -16,7 +16,7 @@ public:
     BackgroundMode(QWidget* window, const QIcon& icon,
                    std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable);
 
-    void RunBackground1Click();
+    void goToBackground();
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
 
     bool iconShown() const { return m_icon.isVisible(); }

@@ -1,7 +1,6 @@
 #include "shell/Language.h"
 
 #include "platform/AppError.h"
-#include "shell/AppState.h"
 
 #include <QFile>
 #include <QHash>
@@ -43,20 +42,24 @@ int hintNumberForObject(const QString& objectName)
     return numbers.value(objectName, Messages::GeneralHint);
 }
 
-Messages::Messages(const AppState& state, std::function<void(const QString&)> showHint)
-    : m_state(state), m_showHint(std::move(showHint))
+Messages::Messages(QString programDir, QString appBaseName, std::function<bool()> converting,
+                   std::function<void(const QString&)> showHint)
+    : m_programDir(std::move(programDir)),
+      m_appBaseName(std::move(appBaseName)),
+      m_converting(std::move(converting)),
+      m_showHint(std::move(showHint))
 {
 }
 
 void Messages::get(int number, QString& text) const
 {
-    if (m_state.Converting && number != Refused_Converting)
+    if (m_converting() && number != Refused_Converting)
         return;
-    const LanguageLine read = readLanguageLine(m_state.ProgramDir + QStringLiteral("language.info"), number);
+    const LanguageLine read = readLanguageLine(m_programDir + QStringLiteral("language.info"), number);
     if (read.found)
         text = read.line;
     if (number == GeneralHint)
-        m_showHint(read.lastLine + ' ' + m_state.AppBaseName() + '.');
+        m_showHint(read.lastLine + ' ' + m_appBaseName + '.');
     else if (number < GeneralHint)
         m_showHint(read.lastLine);
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-struct AppState;
 
 // Line n of the language file, read afresh at every call. `lastLine` is the
 // line at which reading stopped (the last line of a file shorter than n).
@@ -30,7 +29,9 @@ public:
     static constexpr int NoFileSelected = 30;
     static constexpr int OutputFolderCaption = 37;
 
-    Messages(const AppState& state, std::function<void(const QString&)> showHint);
+    // `converting` tells whether a batch runs; `showHint` writes the hint line.
+    Messages(QString programDir, QString appBaseName, std::function<bool()> converting,
+             std::function<void(const QString&)> showHint);
 
     // While a conversion runs the hint line belongs to the encoder's status, so
     // every number but 26 is skipped and `text` is left as the caller passed it.
@@ -39,6 +40,8 @@ public:
     void showHintFor(const QString& objectName) const;
 
 private:
-    const AppState& m_state;
+    QString m_programDir;
+    QString m_appBaseName;
+    std::function<bool()> m_converting;
     std::function<void(const QString&)> m_showHint;
 };

@@ -1,6 +1,6 @@
 #include "shell/MainSettings.h"
 
-#include "shell/AppState.h"
+#include "shell/ProgramNames.h"
 
 namespace {
 // Every key of the main file with its section, in one place.
@@ -32,15 +32,15 @@ int MainSettings::profile(int fallback) const { return m_file.readInteger(Profil
 
 int MainSettings::finishAction() const
 {
-    return m_file.readInteger(Finish.section, Finish.name, AppState::FinishNothing);
+    return m_file.readInteger(Finish.section, Finish.name, FinishNothing);
 }
 
-void MainSettings::save(const AppState& state)
+void MainSettings::save(const SavedSettings& state)
 {
-    m_file.writeString(OutputPath.section, OutputPath.name, state.OutputFolder);
-    m_file.writeInteger(Profile.section, Profile.name, state.CurrentProfile);
-    m_file.writeInteger(Category.section, Category.name, state.CurrentCategory);
-    m_file.writeInteger(Finish.section, Finish.name, state.FinishAction);
-    m_file.writeBool(VideoPanel.section, VideoPanel.name, state.VideoPanelFirst);
-    m_file.writeBool(AudioPanel.section, AudioPanel.name, state.AudioPanelFirst);
+    m_file.writeString(OutputPath.section, OutputPath.name, state.outputFolder);
+    m_file.writeInteger(Profile.section, Profile.name, state.profile);
+    m_file.writeInteger(Category.section, Category.name, state.category);
+    m_file.writeInteger(Finish.section, Finish.name, state.finishAction);
+    m_file.writeBool(VideoPanel.section, VideoPanel.name, state.videoPanelFirst);
+    m_file.writeBool(AudioPanel.section, AudioPanel.name, state.audioPanelFirst);
 }

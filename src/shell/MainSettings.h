@@ -2,7 +2,19 @@
 
 #include "platform/IniFile.h"
 
-struct AppState;
+// What happens when a batch has ended.
+enum FinishAction { FinishNothing = 0, FinishOpenFolder = 1, FinishShutdown = 2 };
+
+// The preferences the main settings file keeps, as the program holds them at
+// exit.
+struct SavedSettings {
+    QString outputFolder;
+    int profile = 0;
+    int category = 0;
+    int finishAction = FinishNothing;
+    bool videoPanelFirst = true;
+    bool audioPanelFirst = true;
+};
 
 // The main settings file: the few global preferences, read once at start-up
 // and written once when the main window closes.
@@ -21,7 +33,7 @@ public:
 
     // Writes the keys in their fixed order; a failed write throws and leaves
     // the keys after it unwritten.
-    void save(const AppState& state);
+    void save(const SavedSettings& settings);
 
     const QString& path() const { return m_file.path(); }
 

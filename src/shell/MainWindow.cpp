@@ -1,28 +1,33 @@
 #include "shell/MainWindow.h"
 
-#include "conversion/BatchControl.h"
-#include "conversion/ConversionRunner.h"
 #include "conversion/JobPreparation.h"
-#include "joblist/JobList.h"
-#include "preview/PreviewPlayer.h"
+#include "conversion/OutputName.h"
+#include "conversion/PlannedBitrate.h"
+#include "joblist/FileListView.h"
+#include "joblist/FolderChooser.h"
+#include "joblist/OutputSizeText.h"
+#include "joblist/PropertiesDialog.h"
+#include "platform/AppError.h"
 #include "platform/Desktop.h"
+#include "platform/Guarded.h"
+#include "preview/CutterDialog.h"
+#include "probe/TimeText.h"
 #include "profiles/DefaultProfile.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileChooser.h"
-#include "shell/Application.h"
+#include "profiles/SettingsDialog.h"
+#include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
+#include "shell/CommandEnabling.h"
 #include "skin/ImageButton.h"
 #include "skin/Pictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTreeWidget>
 
 namespace {
 constexpr int WindowWidth = 781;
@@ -30,13 +35,26 @@ constexpr int WindowHeight = 558;
 const char* const QuitQuestion = "The convertion is processing, are you sure to quit?";
 } // namespace
 
-Tfm_main::Tfm_main(const ProgramLocation& location, QWidget* parent)
+MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
-      menus(this),
       m_location(location),
-      m_messages(m_state, [this](const QString& text) { showHint(text); }),
-      m_profileSettings(settingsFolder() + profileSettingsFileName(appBaseName(location.exeFileName))),
-      m_profiles(location.programDir, m_profileSettings)
+      m_appBaseName(appBaseName(location.exeFileName)),
+      m_messages(location.programDir, m_appBaseName, [this] { return m_batch.isRunning(); },
+                 [this](const QString& text) { showHint(text); }),
+      m_menus(this),
+      m_probe(location.programDir + QStringLiteral("register.dat"), location.programDir),
+      m_adder(m_files, m_probe),
+      m_profileSettings(settingsFolder() + profileSettingsFileName(m_appBaseName)),
+      m_profiles(location.programDir, m_profileSettings),
+      m_batch(m_files, [this](const ListedFile& file) { return prepareJob(file); }),
+      m_previewPanel(new QWidget(this)),
+      m_player(m_files, *m_previewPanel,
+               {[this] { return m_fileList->selectedFile(); },
+                [this](RowId file) {
+                    m_fileList->selectOnly(file);
+                    listClicked();
+                },
+                [this] { return m_batch.isRunning(); }, [this](int message) { refuse(message); }})
 {
     setObjectName(QStringLiteral("fm_main"));
     setWindowTitle(QStringLiteral("Video Converter"));
@@ -44,372 +62,322 @@ Tfm_main::Tfm_main(const ProgramLocation& location, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_state.ProgramDir = location.programDir;
-    m_state.EncoderPath = location.programDir + QStringLiteral("register.dat");
-
+    m_files.setSizeEstimator([this](const ListedFile& file) {
+        const JobSettings settings{m_profiles.profile(), m_profiles.lists().state()};
+        return EstimateOutputSize(PlannedOutputBitrate(settings, file.facts), TimeToSeconds(file.facts.Duration));
+    });
     createControls();
+    createDialogs();
     connectCommands();
-
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &Tfm_main::Timer1Timer);
+    connectOwners();
 }
 
-Tfm_main::~Tfm_main() = default;
+MainWindow::~MainWindow() = default;
 
-void Tfm_main::createControls()
+void MainWindow::createControls()
 {
-    lv = new QTreeWidget(this);
-    lv->setObjectName(QStringLiteral("lv"));
-    lv->setColumnCount(5);
-    lv->setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Width * Height"), QStringLiteral("Time"),
-                         QStringLiteral("Output Size"), QStringLiteral("Status")});
-    // Narrower than the classic 150, 100, 80, 80, 98 pixels, so that all five
-    // columns fit the list without a scroll bar.
-    const int widths[] = {136, 92, 66, 76, 88};
-    for (int column = 0; column < 5; ++column)
-        lv->setColumnWidth(column, widths[column]);
-    lv->setRootIsDecorated(false);
-    lv->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lv->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv->header()->setSectionsClickable(false);
-    lv->setContextMenuPolicy(Qt::CustomContextMenu);
-    createJobList();
-    createBatch();
+    m_fileList = new FileListView(m_files, this);
 
-    ed_output = new QLineEdit(this);
-    ed_output->setObjectName(QStringLiteral("ed_output"));
+    m_outputFolderEdit = new QLineEdit(this);
+    m_outputFolderEdit->setObjectName(QStringLiteral("ed_output"));
 
-    pl_appname = new QWidget(this);
-    pl_appname->setObjectName(QStringLiteral("pl_appname"));
-    img_name = new QLabel(pl_appname);
-    img_name->setObjectName(QStringLiteral("img_name"));
-    img_name->installEventFilter(this);
+    m_namePanel = new QWidget(this);
+    m_namePanel->setObjectName(QStringLiteral("pl_appname"));
+    m_namePicture = new QLabel(m_namePanel);
+    m_namePicture->setObjectName(QStringLiteral("img_name"));
+    m_namePicture->installEventFilter(this);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    im_mainico = new QLabel(Panel1);
-    im_mainico->setObjectName(QStringLiteral("im_mainico"));
-    im_mainico->setToolTip(QStringLiteral("Try"));
-    im_mainico->setGeometry(0, 0, 16, 16);
-    im_mainico->setCursor(Qt::PointingHandCursor);
+    m_categoryPanel = new QWidget(this);
+    m_categoryPanel->setObjectName(QStringLiteral("Panel1"));
+    m_categoryIcon = new QLabel(m_categoryPanel);
+    m_categoryIcon->setObjectName(QStringLiteral("im_mainico"));
+    m_categoryIcon->setToolTip(QStringLiteral("Try"));
+    m_categoryIcon->setGeometry(0, 0, 16, 16);
+    m_categoryIcon->setCursor(Qt::PointingHandCursor);
 
-    pl_play = new QWidget(this);
-    pl_play->setObjectName(QStringLiteral("pl_play"));
-    pl_play->setAttribute(Qt::WA_StyledBackground);
-    pl_play->hide();
-    m_player = std::make_unique<PreviewPlayer>(
-        m_state, *m_jobList, *lv, *pl_play,
-        PreviewPlayer::Hooks{[this] { updateCommandStates(); }, [this](int message) { refuse(message); },
-                             [this] { Timer1.start(); }, [](const QString& text) { reportError(text); }});
+    m_previewPanel->setObjectName(QStringLiteral("pl_play"));
+    m_previewPanel->setAttribute(Qt::WA_StyledBackground);
+    m_previewPanel->hide();
 
+    // The buttons' pictures and hints are named by the classic names.
     auto button = [this](const char* name, const char* hint) {
         return new ImageButton(QString::fromLatin1(name), QString::fromLatin1(hint), this);
     };
-    bt_dvdopen = button("bt_dvdopen", "Add DVD");
-    bt_ifo = button("bt_ifo", "Add IFO file.");
-    bt_remove = button("bt_remove", "Remove Files");
-    bt_clear = button("bt_clear", "Clear file list");
-    bt_chapte = button("bt_chapte", "Show Title or chapte");
-    bt_set = button("bt_set", "Settings");
-    bt_back = button("bt_back", "Back");
-    bt_play = button("bt_play", "Play");
-    bt_next = button("bt_next", "Forward");
-    bt_playstop = button("bt_playstop", "Play Stop");
-    bt_cut = button("bt_cut", "Cut");
-    bt_images = button("bt_images", "save images");
-    Bt_Convertstop = button("Bt_Convertstop", "Stop convert");
-    bt_start = button("bt_start", "Start convert");
-    bt_web = button("bt_web", "About US");
+    m_addFilesButton = button("bt_dvdopen", "Add DVD");
+    m_addFolderButton = button("bt_ifo", "Add IFO file.");
+    m_removeButton = button("bt_remove", "Remove Files");
+    m_clearButton = button("bt_clear", "Clear file list");
+    m_propertiesButton = button("bt_chapte", "Show Title or chapte");
+    m_settingsButton = button("bt_set", "Settings");
+    m_previousButton = button("bt_back", "Back");
+    m_playButton = button("bt_play", "Play");
+    m_nextButton = button("bt_next", "Forward");
+    m_stopPreviewButton = button("bt_playstop", "Play Stop");
+    m_cutButton = button("bt_cut", "Cut");
+    m_snapshotButton = button("bt_images", "save images");
+    m_stopConversionButton = button("Bt_Convertstop", "Stop convert");
+    m_convertButton = button("bt_start", "Start convert");
+    m_aboutUsButton = button("bt_web", "About US");
 
-    chooser = new ProfileChooser(this, m_state, pl_play,
-                                 {[this](int slot) { SelectProfile(slot); },
-                                  [this] { refuse(Messages::Refused_Converting); }, [this] { return m_profiles.slot(); }});
+    m_chooser = new ProfileChooser(
+        this, m_location.programDir, m_location.exeFileName, m_previewPanel,
+        {[this](int slot) { selectProfile(slot); }, [this] { refuse(Messages::Refused_Converting); },
+         [this] { return m_profiles.slot(); }, [this] { return m_batch.isRunning(); },
+         [this] { return m_player.isPlaying(); }});
 
     // A press on the list or on any tool button dismisses an open profile page.
     for (QWidget* pressable : std::initializer_list<QWidget*>{
-             lv->viewport(), bt_set, bt_clear, bt_images, bt_cut, bt_playstop, bt_next, bt_play, bt_back, bt_chapte,
-             Bt_Convertstop, bt_start, bt_remove, bt_dvdopen, bt_web, pl_play, bt_ifo, im_mainico})
+             m_fileList->viewport(), m_settingsButton, m_clearButton, m_snapshotButton, m_cutButton,
+             m_stopPreviewButton, m_nextButton, m_playButton, m_previousButton, m_propertiesButton,
+             m_stopConversionButton, m_convertButton, m_removeButton, m_addFilesButton, m_aboutUsButton,
+             m_previewPanel, m_addFolderButton, m_categoryIcon})
         pressable->installEventFilter(this);
 
-    m_background = new BackgroundMode(this, QIcon(m_state.ProgramDir + QStringLiteral("images/skin/logo.png")));
+    m_background =
+        new BackgroundMode(this, QIcon(m_location.programDir + QStringLiteral("images/skin/logo.png")));
 }
 
-void Tfm_main::createBatch()
+// The dialogs, in the classic order of the program's windows.
+void MainWindow::createDialogs()
 {
-    m_runner = new ConversionRunner({[this](int value) { m_jobList->SetProgressText(value); },
-                                     [this](int value) { showConversionProgress(value); },
-                                     [this](const JobEnd& end) { m_batch->jobEnded(end); }},
-                                    this);
-    BatchControl::Rows rows{
-        [this] { return int(lv->topLevelItemCount()); },
-        [this](int row) { return lv->topLevelItem(row)->checkState(0) == Qt::Checked; },
-        [this](int row, const QString& status, const QString& detail) {
-            QTreeWidgetItem* item = lv->topLevelItem(row);
-            item->setText(4, status);
-            // Why a job failed is what users ask first: the encoder's own words
-            // stay with the row.
-            for (int column = 0; column < lv->columnCount(); ++column)
-                item->setToolTip(column, detail);
-        },
-        [this](int row) {
-            const PreparedJob job = PrepareJob(
-                JobSettings{m_profiles.profile(), m_profiles.lists().state()},
-                JobSource{m_jobList->FileInfos[size_t(row)], m_jobList->FileTimes[size_t(row)],
-                          lv->topLevelItem(row)->text(0)},
-                ed_output->text(), EncoderPlace{m_state.EncoderPath, m_state.ProgramDir});
-            m_state.OutputFolder = job.outputFolder;
-            return job.record;
-        }};
-    BatchControl::Window window{[this] { updateCommandStates(); },
-                                [this](const QString& caption) { menus.Pause1->setText(caption); },
-                                [this](const QString& text) { showHint(text); },
-                                [this](int value) { showConversionProgress(value); },
-                                [this](int message) { refuse(message); }};
-    m_batch = std::make_unique<BatchControl>(m_state, m_jobList->CurrentIndex, std::move(rows), std::move(window),
-                                             *m_runner);
+    m_folderChooser = new FolderChooser(this);
+    m_aboutDialog = new AboutDialog(m_location.programDir, m_location.exeFileName, this);
+    m_settingsDialog = new SettingsDialog(m_profiles.lists(), this);
+    m_propertiesDialog = new PropertiesDialog(this);
+    m_cutter = new CutterDialog(m_files, m_player,
+                                {[this] { return m_batch.isRunning(); }, [this](int message) { refuse(message); }},
+                                this);
 }
 
-void Tfm_main::showConversionProgress(int value)
+// What the owners report reaches the window here.
+void MainWindow::connectOwners()
 {
-    if (!m_skinObjects.convertpos)
-        return; // the skin is set up at the first show
-    m_skinObjects.convertBar.show(value);
-    showHint(m_runner->StatusText());
+    connect(&m_batch, &Batch::stateChanged, this, guarded([this] {
+                m_menus.pause->setText(m_batch.isPaused() ? QStringLiteral("Continue") : QStringLiteral("Pause"));
+                updateCommandStates();
+            }));
+    connect(&m_batch, &Batch::progressChanged, this, guarded([this](int value) { showConversionProgress(value); }));
+    connect(&m_batch, &Batch::finished, this, guarded([this](const BatchOutcome& outcome) { batchEnded(outcome); }));
+    connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
+    connect(&m_adder, &FileAdder::probing, this,
+            guarded([this](const QString& name) { showHint(QStringLiteral("Adding ") + name); }));
+    connect(&m_adder, &FileAdder::notSupported, this, guarded([](const QString& name) {
+                desktop().message(Desktop::Box::Information, name + QStringLiteral(" is not support!"),
+                                  Desktop::Buttons::Ok);
+            }));
+    connect(&m_adder, &FileAdder::finished, this, guarded([this] { addingEnded(); }));
+    // The commands follow the selection however it changes, by mouse or keys.
+    connect(m_fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded([this] { updateCommandStates(); }));
+    connect(m_fileList, &FileListView::clickedOnList, this, guarded([this] { listClicked(); }));
+    connect(m_fileList, &FileListView::draggedOver, this, guarded([this] { updateCommandStates(); }));
+    connect(&m_profiles, &ProfileSelection::selected, this, guarded([this] { m_files.refreshOutputSizes(); }));
 }
 
-void Tfm_main::createJobList()
-{
-    m_jobList = std::make_unique<JobList>(
-        *lv, m_state, m_messages, m_profiles,
-        JobList::Hooks{[this] { updateCommandStates(); },
-                       [this](int progress) { showConversionProgress(progress); },
-                       [this](const QString& text) { showHint(text); },
-                       [this](const QString& duration) {
-                           if (!m_skinObjects.alltime)
-                               return; // the skin is set up at the first show
-                           m_skinObjects.alltime->setText(duration);
-                           m_skinObjects.alltime->redraw();
-                       }});
-}
-
-void Tfm_main::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    if (!m_startedUp && !m_startUpFailed)
+        startUp();
 }
 
-// The start-up sequence. It runs only while the executable's name is still
-// unknown, so showing the window again (after the tray, say) repeats nothing.
-void Tfm_main::FormShow()
+bool MainWindow::startUp()
 {
-    if (!m_state.ExeFileName.isEmpty())
-        return;
+    try {
+        runStartUp();
+        m_startedUp = true;
+    } catch (const std::exception& error) {
+        // A window half built would fail at the first command that needs
+        // what is missing: the program ends instead.
+        m_startUpFailed = true;
+        reportError(QString::fromStdString(error.what()));
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return m_startedUp;
+}
+
+// The start-up sequence; each step needs the ones before it.
+void MainWindow::runStartUp()
+{
     setUpSkin();
-    chooser->CloseProfileChooser();
-    m_state.ExeFileName = m_location.exeFileName;
-    // The name picture is named after the executable, so it can only be found
-    // once the executable's name is known.
+    m_chooser->CloseProfileChooser();
     placeNamePicture();
     layOutControls();
-    chooser->loadPictures();
+    m_chooser->loadPictures();
     loadSettings();
-    lv->setFocus();
-    lv->hide();
-    m_state.SeekDragging = false;
-    chooser->hideHighlightFrame();
+    m_fileList->setFocus();
+    m_fileList->hide();
+    m_chooser->hideHighlightFrame();
     updateCommandStates();
-    menus.AboutVelVideoConverter1->setText(QStringLiteral("About Vel ") + m_state.AppBaseName());
+    m_menus.aboutUs->setText(QStringLiteral("About Vel ") + m_appBaseName);
 }
 
-void Tfm_main::layOutControls()
+void MainWindow::layOutControls()
 {
     struct Place {
-        QWidget* control;
+        ImageButton* button;
         int left;
         int top;
     };
     const Place places[] = {
-        {bt_dvdopen, 6, 51},   {bt_ifo, 73, 51},   {bt_remove, 147, 51}, {bt_clear, 223, 51},
-        {bt_chapte, 298, 51},  {bt_set, 375, 51},  {bt_back, 477, 371},  {bt_play, 518, 371},
-        {bt_next, 559, 371},   {bt_playstop, 601, 371}, {bt_cut, 643, 371}, {bt_images, 684, 371},
-        {bt_start, 500, 443},  {Bt_Convertstop, 500, 443}, {bt_web, 677, 31},
+        {m_addFilesButton, 6, 51},    {m_addFolderButton, 73, 51},     {m_removeButton, 147, 51},
+        {m_clearButton, 223, 51},     {m_propertiesButton, 298, 51},   {m_settingsButton, 375, 51},
+        {m_previousButton, 477, 371}, {m_playButton, 518, 371},        {m_nextButton, 559, 371},
+        {m_stopPreviewButton, 601, 371}, {m_cutButton, 643, 371},      {m_snapshotButton, 684, 371},
+        {m_convertButton, 500, 443},  {m_stopConversionButton, 500, 443}, {m_aboutUsButton, 677, 31},
     };
     for (const Place& place : places) {
-        auto* button = static_cast<ImageButton*>(place.control);
-        button->loadPictures(m_state.ProgramDir);
-        button->move(place.left, place.top);
+        place.button->loadPictures(m_location.programDir);
+        place.button->move(place.left, place.top);
     }
-    ed_output->setGeometry(96, 479, 210, 22);
-    Panel1->setGeometry(97, 449, 16, 16);
-    pl_play->setGeometry(482, 111, 233, 174);
-    lv->setGeometry(7, 101, 462, 327);
-    lv->headerItem()->setText(0, QStringLiteral("Title"));
-    bt_start->raise();
+    m_outputFolderEdit->setGeometry(96, 479, 210, 22);
+    m_categoryPanel->setGeometry(97, 449, 16, 16);
+    m_previewPanel->setGeometry(482, 111, 233, 174);
+    m_fileList->setGeometry(7, 101, 462, 327);
+    m_convertButton->raise();
 }
 
-void Tfm_main::loadSettings()
+void MainWindow::loadSettings()
 {
-    m_mainSettings = std::make_unique<MainSettings>(settingsFolder() + mainSettingsFileName(m_state.AppBaseName()));
-
-    m_state.VideoPanelFirst = m_mainSettings->videoPanelFirst();
-    m_state.AudioPanelFirst = m_mainSettings->audioPanelFirst();
-    m_state.OutputFolder = m_mainSettings->outputFolder();
-    ed_output->setText(m_state.OutputFolder);
-    m_state.CurrentCategory = m_mainSettings->category();
-    const int fallback = DefaultProfileForName(m_state.ExeFileName);
-    m_state.CurrentProfile = m_mainSettings->profile(fallback);
+    m_mainSettings = std::make_unique<MainSettings>(settingsFolder() + mainSettingsFileName(m_appBaseName));
+    m_chooser->restore(m_mainSettings->category(), m_mainSettings->videoPanelFirst(),
+                       m_mainSettings->audioPanelFirst());
+    m_outputFolder = m_mainSettings->outputFolder();
+    m_outputFolderEdit->setText(m_outputFolder);
+    const int fallback = DefaultProfileForName(m_location.exeFileName);
+    int profile = m_mainSettings->profile(fallback);
     // A number that names no profile (a filler, or one written by hand) would
     // leave the program without a profile to convert with.
-    if (!hasName(m_state.CurrentProfile))
-        m_state.CurrentProfile = fallback;
-    SelectProfile(m_state.CurrentProfile);
-    chooser->showSelectedRow(m_state.CurrentProfile);
-    m_state.FinishAction = m_mainSettings->finishAction();
+    if (!hasName(profile))
+        profile = fallback;
+    selectProfile(profile);
+    m_chooser->showSelectedRow(profile);
+    m_finishAction = m_mainSettings->finishAction();
 }
 
-void Tfm_main::SelectProfile(int slot)
+void MainWindow::selectProfile(int slot)
 {
     m_profiles.select(slot);
-    m_state.CurrentProfile = slot;
-    if (m_state.CurrentCategory >= 1 && m_state.CurrentCategory <= 13)
-        im_mainico->setPixmap(loadPicture(
-            m_state.ProgramDir + QStringLiteral("images/main/%1.bmp").arg(m_state.CurrentCategory), devicePixelRatioF()));
-    m_skinObjects.profilestext->setText(m_profiles.profile().ProfileName);
-    m_skinObjects.profilestext->redraw();
-    m_jobList->RefreshOutputSizes();
+    const int category = m_chooser->category();
+    if (category >= 1 && category <= 13)
+        m_categoryIcon->setPixmap(loadPicture(
+            m_location.programDir + QStringLiteral("images/main/%1.bmp").arg(category), devicePixelRatioF()));
+    m_skinObjects.profileName->setText(m_profiles.profile().ProfileName);
+    m_skinObjects.profileName->redraw();
 }
 
-void Tfm_main::saveSettings()
+void MainWindow::saveSettings()
 {
     if (!m_mainSettings)
         return; // the window closed before its settings were ever loaded
-    m_mainSettings->save(m_state);
+    m_mainSettings->save({m_outputFolder, m_profiles.slot(), m_chooser->category(), m_finishAction,
+                          m_chooser->videoPanelFirst(), m_chooser->audioPanelFirst()});
     m_mainSettings.reset();
 }
 
-void Tfm_main::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    if (m_startUpFailed) {
+        event->accept();
+        return;
+    }
+    if (!mayClose()) {
         event->ignore();
         return;
     }
     event->accept();
-    // An add of many files still running ends here, the file being probed included.
-    m_jobList->stopAdding();
+    m_adder.stop();
     // Closing takes the window's native windows away, the video's among them:
     // the player must let go of it first.
-    if (m_state.Playing)
+    if (m_player.isPlaying())
         stopPreview();
     // The user asked to quit: a settings file that cannot be written is
     // reported, but it does not keep the program open.
-    try {
-        saveSettings();
-    } catch (const std::exception& error) {
-        reportError(QString::fromStdString(error.what()));
-    }
+    runGuarded([this] { saveSettings(); });
 }
 
-bool Tfm_main::FormCloseQuery()
+bool MainWindow::mayClose()
 {
-    if (m_state.Converting) {
+    if (m_batch.isRunning()) {
         if (!desktop().message(Desktop::Box::Information, QString::fromLatin1(QuitQuestion), Desktop::Buttons::YesNo))
             return false;
-        stopConversion();
+        stopBatch();
     }
     return true;
 }
 
-void Tfm_main::updateCommandStates()
+void MainWindow::updateCommandStates()
 {
-    const CommandStates s = commandStates({int(lv->topLevelItemCount()), !lv->selectedItems().isEmpty(),
-                                           m_state.Playing, m_state.Converting, m_state.Paused});
-    for (QAction* action : {menus.AddFiles2, menus.AddFolder2})
+    const CommandStates s = commandStates({m_files.count(), m_fileList->selectedFile() != NoRow,
+                                           m_player.isPlaying(), m_batch.isRunning(), m_player.isPaused()});
+    for (QAction* action : {m_menus.addFiles, m_menus.addFolder})
         action->setEnabled(s.addFiles);
-    for (QWidget* control : std::initializer_list<QWidget*>{bt_dvdopen, bt_ifo})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_addFilesButton, m_addFolderButton})
         control->setEnabled(s.addFiles);
-    for (QAction* action : {menus.Properties1, menus.Remove1, menus.Rename1})
+    for (QAction* action : {m_menus.properties, m_menus.remove, m_menus.rename})
         action->setEnabled(s.selectedItem);
-    for (QWidget* control : std::initializer_list<QWidget*>{bt_remove, bt_cut})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_removeButton, m_cutButton})
         control->setEnabled(s.selectedItem);
-    bt_play->setEnabled(s.selectedItem || s.resumeEnabled);
-    bt_play->setVisible(!s.pauseShown);
+    m_playButton->setEnabled(s.selectedItem || s.resumeEnabled);
+    m_playButton->setVisible(!s.pauseShown);
     if (m_skinObjects.pause)
         m_skinObjects.pause->setOn(s.pauseShown);
-    for (QAction* action : {menus.Clear2, menus.SelectAll1, menus.UnselectAll1, menus.Convert2})
+    for (QAction* action : {m_menus.clear, m_menus.checkAll, m_menus.uncheckAll, m_menus.convert})
         action->setEnabled(s.listItems);
-    for (QWidget* control : std::initializer_list<QWidget*>{bt_clear, bt_chapte, bt_set})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_clearButton, m_propertiesButton, m_settingsButton})
         control->setEnabled(s.listItems);
-    for (QAction* action : {menus.Pause1, menus.Stop2})
+    for (QAction* action : {m_menus.pause, m_menus.stop})
         action->setEnabled(s.batch);
-    Bt_Convertstop->setEnabled(s.batch);
-    for (QWidget* control : std::initializer_list<QWidget*>{bt_back, bt_next, bt_playstop, bt_images})
+    m_stopConversionButton->setEnabled(s.batch);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_previousButton, m_nextButton, m_stopPreviewButton, m_snapshotButton})
         control->setEnabled(s.preview);
-    for (SkinObject* bar : {m_skinObjects.play_bar, m_skinObjects.cut_play_bar}) {
+    for (SkinObject* bar : {m_skinObjects.playBar, m_skinObjects.cutPlayBar}) {
         if (bar)
             bar->setOn(s.preview);
     }
-    bt_start->setEnabled(s.startEnabled);
-    bt_start->setVisible(s.startShown);
+    m_convertButton->setEnabled(s.startEnabled);
+    m_convertButton->setVisible(s.startShown);
 }
 
-void Tfm_main::Timer1Timer()
-{
-    Timer1.stop();
-    stopPreview();
-}
-
-void Tfm_main::refuse(int message)
+void MainWindow::refuse(int message)
 {
     desktop().message(Desktop::Box::Warning, m_messages.text(message), Desktop::Buttons::Ok);
 }
 
-bool Tfm_main::brandEdition() const
+bool MainWindow::brandEdition() const
 {
-    return isBrandEdition(m_state.ExeFileName);
+    return isBrandEdition(m_location.exeFileName);
 }
 
-bool Tfm_main::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched != img_name)
-        chooser->CloseProfileChooser();
-    if (watched == im_mainico && event->type() == QEvent::MouseButtonRelease)
-        openProfileChooser();
-    if (watched == img_name) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            img_nameMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return true;
-        case QEvent::MouseMove:
-            img_nameMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return true;
-        case QEvent::MouseButtonRelease:
-            img_nameMouseUp();
-            return true;
-        default:
-            break;
+    runGuarded([&] {
+        if (event->type() == QEvent::MouseButtonPress && watched != m_namePicture)
+            m_chooser->CloseProfileChooser();
+        if (watched == m_categoryIcon && event->type() == QEvent::MouseButtonRelease)
+            openProfileChooser();
+    });
+    if (watched != m_namePicture)
+        return QWidget::eventFilter(watched, event);
+    // Dragging the window by its name picture: the button's state at the
+    // moment of the move decides, so a release outside the picture ends the
+    // drag as well.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_dragPress = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_dragging = true;
+        return true;
+    case QEvent::MouseMove:
+        if (m_dragging && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            move(x() + at.x() - m_dragPress.x(), y() + at.y() - m_dragPress.y());
         }
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void Tfm_main::img_nameMouseDown(const QPoint& pos)
-{
-    m_dragPress = pos;
-    m_dragging = true;
-}
-
-void Tfm_main::img_nameMouseMove(const QPoint& pos)
-{
-    // The button's state at this moment decides, not the event's: a release
-    // that happened outside the picture ends the drag as well.
-    if (!m_dragging || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
-        return;
-    move(x() + pos.x() - m_dragPress.x(), y() + pos.y() - m_dragPress.y());
-}
-
-void Tfm_main::img_nameMouseUp()
-{
-    m_dragging = false;
 }

@@ -1,85 +1,74 @@
 #pragma once
 
+#include "conversion/Batch.h"
+#include "joblist/FileAdder.h"
+#include "joblist/FileListModel.h"
 #include "platform/IniFile.h"
+#include "preview/PreviewPlayer.h"
+#include "preview/Snapshot.h"
+#include "probe/ProbeRunner.h"
 #include "profiles/ProfileSelection.h"
-#include "shell/AppState.h"
-#include "shell/CommandEnabling.h"
 #include "shell/Language.h"
 #include "shell/MainMenus.h"
 #include "shell/MainSettings.h"
+#include "shell/ProgramNames.h"
 #include "shell/WebPages.h"
 #include "skin/Skin.h"
 
 #include <QPoint>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
+class AboutDialog;
 class BackgroundMode;
-class BatchControl;
-class ConversionRunner;
-class JobList;
-class PreviewPlayer;
-class ProfileChooser;
+class CutterDialog;
+class FileListView;
+class FolderChooser;
 class ImageButton;
+class ProfileChooser;
+class PropertiesDialog;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class Tfm_about;
-class Tfm_dir;
-class Tfm_dvdcutter;
-class Tfm_info;
-class Tfm_set;
+class SettingsDialog;
 
-// The skin objects the program drives, bound once at start-up.
+// The skin objects the window drives, bound once at start-up.
 struct BoundSkinObjects {
-    SkinObject* profilestext = nullptr;
-    SkinObject* play_time = nullptr;
-    SkinObject* hint = nullptr;
-    SkinObject* play_bar = nullptr;
-    SkinObject* di = nullptr;
-    SkinObject* alltime = nullptr;
-    SkinObject* playpos = nullptr;
-    SkinObject* convertpos = nullptr;
-    SkinObject* pause = nullptr;
-    SkinObject* cut_begin_time = nullptr;
-    SkinObject* cut_end_time = nullptr;
-    SkinObject* cut_play_time = nullptr;
-    SkinObject* cut_play_bar = nullptr;
-    SkinObject* cutplaypos = nullptr;
+    SkinObject* profileName = nullptr;  // "profilestext"
+    SkinObject* playTime = nullptr;     // "play_time"
+    SkinObject* hint = nullptr;         // "hint"
+    SkinObject* playBar = nullptr;      // "play_bar"
+    SkinObject* pageFrame = nullptr;    // "di"
+    SkinObject* fileLength = nullptr;   // "alltime"
+    SkinObject* playPosition = nullptr; // "playpos"
+    SkinObject* convertPosition = nullptr; // "convertpos"
+    SkinObject* pause = nullptr;        // "pause"
+    SkinObject* cutBeginTime = nullptr; // "cut_begin_time"
+    SkinObject* cutEndTime = nullptr;   // "cut_end_time"
+    SkinObject* cutPlayTime = nullptr;  // "cut_play_time"
+    SkinObject* cutPlayBar = nullptr;   // "cut_play_bar"
+    SkinObject* cutPlayPosition = nullptr; // "cutplaypos"
 
-    SkinBar convertBar;
-    SkinBar playBar;
-    SkinBar cutBar;
+    SkinBar convertFill;
+    SkinBar playFill;
+    SkinBar cutFill;
 };
 
-// The dialogs the main window shows; all are created at start and live as long
-// as the main window.
-struct Dialogs {
-    Tfm_dir* dir = nullptr;
-    Tfm_about* about = nullptr;
-    Tfm_set* settings = nullptr;
-    Tfm_info* info = nullptr;
-    Tfm_dvdcutter* cutter = nullptr;
-};
-
-// The main window: owner of the shared state, the file list and every command.
-class Tfm_main final : public QWidget {
+// The main window (the classic `Tfm_main`). It puts the program together:
+// the file list, the profile, the batch, the preview and the settings each
+// have their own owner, and the window turns the user's commands into calls
+// on them and shows what they report. The dialogs are its children, created
+// with it in their fixed order.
+class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfm_main(const ProgramLocation& location, QWidget* parent = nullptr);
-    ~Tfm_main() override;
+    explicit MainWindow(const ProgramLocation& location, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    void setDialogs(const Dialogs& dialogs) { m_dialogs = dialogs; }
-
-    AppState& state() { return m_state; }
-    TSkin& skin() { return Skin1; }
-    const BoundSkinObjects& skinObjects() const { return m_skinObjects; }
-    // The file list's rows and the facts and times behind them.
-    JobList& jobList() { return *m_jobList; }
-    PreviewPlayer& player() { return *m_player; }
-    ConversionRunner& runner() { return *m_runner; }
+    // The start-up sequence, run once at the first show. False when a step
+    // failed: its error has been shown and the window must close.
+    bool startUp();
+    bool startedUp() const { return m_startedUp; }
 
     // Runs after every change of the list, the selection, the preview or the
     // conversion.
@@ -88,8 +77,7 @@ public:
     // Makes a profile slot the selected one: the previous slot's settings are
     // stored, the new slot's block and settings loaded, and its name shown.
     // Throws AppError, leaving the previous profile whole, when that fails.
-    void SelectProfile(int slot);
-    ProfileSelection& profiles() { return m_profiles; }
+    void selectProfile(int slot);
 
     // The commands of the window; the menus, the image buttons and the skin
     // objects all lead here.
@@ -98,6 +86,7 @@ public:
     void removeSelected();
     void clearList();
     void renameSelected();
+    void checkAll(bool checked);
     void showProperties();
     void chooseOutputFolder();
     void openOutputFolder();
@@ -105,7 +94,7 @@ public:
     void showSettings();
     void startBatch();
     void pauseBatch();
-    void stopConversion();
+    void stopBatch();
     void playPreview();
     void pausePreview();
     void stopPreview();
@@ -113,51 +102,40 @@ public:
     void nextFile();
     void openCutter();
     void closeCutter();
-    void cutterPlay();
-    void setCutBegin();
-    void setCutEnd();
-    void cutterBack();
-    void cutterForward();
     void takeSnapshot();
     void openPage(WebPage page);
     void showAbout();
-    // Shows a refusal from the language file in a warning box.
-    void refuse(int message);
+    void goToBackground();
 
-    TSkin Skin1;
-    MainMenus menus;
-    ProfileChooser* chooser = nullptr;
-    QTreeWidget* lv = nullptr;
-    QLineEdit* ed_output = nullptr;
-    QWidget* pl_appname = nullptr;
-    QLabel* img_name = nullptr;
-    QWidget* Panel1 = nullptr;
-    QLabel* im_mainico = nullptr;
-    QWidget* pl_play = nullptr;
-    ImageButton* bt_dvdopen = nullptr;
-    ImageButton* bt_ifo = nullptr;
-    ImageButton* bt_remove = nullptr;
-    ImageButton* bt_clear = nullptr;
-    ImageButton* bt_chapte = nullptr;
-    ImageButton* bt_set = nullptr;
-    ImageButton* bt_back = nullptr;
-    ImageButton* bt_play = nullptr;
-    ImageButton* bt_next = nullptr;
-    ImageButton* bt_playstop = nullptr;
-    ImageButton* bt_cut = nullptr;
-    ImageButton* bt_images = nullptr;
-    ImageButton* bt_start = nullptr;
-    ImageButton* Bt_Convertstop = nullptr;
-    ImageButton* bt_web = nullptr;
-    QTimer Timer1;
+    // What the skin reports of the mouse, public so that tests raise them
+    // exactly as the skin does.
+    void skinClicked(SkinObject* source);
+    void skinPressed(SkinObject* source);
+    void skinReleased(SkinObject* source);
+    void skinPointerMoved(SkinObject* source);
+    void skinScrollTracked(SkinObject* source, int position);
 
-    // The skin's events, public so that they can be raised in tests exactly
-    // as the skin raises them.
-    void Skin1Click(SkinObject* source);
-    void Skin1MouseDown(SkinObject* source);
-    void Skin1MouseUp(SkinObject* source);
-    void Skin1MouseMove(SkinObject* source);
-    void Skin1ScrollTrack(SkinObject* source, int position);
+    // What others own, for reading.
+    const FileListModel& files() const { return m_files; }
+    FileListView& fileList() const { return *m_fileList; }
+    ProfileSelection& profiles() { return m_profiles; }
+    const Batch& batch() const { return m_batch; }
+    PreviewPlayer& player() { return m_player; }
+    const Snapshot& snapshot() const { return m_snapshot; }
+    const FileAdder& adder() const { return m_adder; }
+    ProfileChooser& chooser() const { return *m_chooser; }
+    SkinControl& skin() { return m_skin; }
+    const BoundSkinObjects& skinObjects() const { return m_skinObjects; }
+    const MainMenus& menus() const { return m_menus; }
+    QString outputFolder() const { return m_outputFolder; }
+    int finishAction() const { return m_finishAction; }
+    const ProgramLocation& location() const { return m_location; }
+
+    FolderChooser& folderChooser() const { return *m_folderChooser; }
+    AboutDialog& aboutDialog() const { return *m_aboutDialog; }
+    SettingsDialog& settingsDialog() const { return *m_settingsDialog; }
+    PropertiesDialog& propertiesDialog() const { return *m_propertiesDialog; }
+    CutterDialog& cutter() const { return *m_cutter; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -166,49 +144,86 @@ protected:
 
 private:
     void createControls();
-    void createJobList();
-    void createBatch();
-    // The conversion's progress display: the bar, and the encoder's status
-    // line in the hint line.
-    void showConversionProgress(int value);
+    void createDialogs();
     void connectCommands();
-    void FormShow();
-    bool FormCloseQuery();
-    void Timer1Timer();
+    void connectOwners();
+    void runStartUp();
     void setUpSkin();
     void placeNamePicture();
     void layOutControls();
     void loadSettings();
     void saveSettings();
+    bool mayClose();
+
+    JobRecord prepareJob(const ListedFile& file);
+    QString outputFolderForRun();
+    void batchEnded(const BatchOutcome& outcome);
+    void addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards);
+    void addingEnded();
+    void listClicked();
+    void showConversionProgress(int value);
     void showHint(const QString& text);
+    void showFileLength(RowId file);
+    void refuse(int message);
+    bool refusedWhileBusy();
     void popup(QMenu* menu, int x, int y);
     void popupHelp();
     void popupFile();
-    void popupDvd();
-    void popupTools();
-    void popupEdit();
-    void popupActions();
-    void refuseWhileBusy();
-    void closeMainWindow();
+    void popupDisc();
     bool brandEdition() const;
 
-    void img_nameMouseDown(const QPoint& pos);
-    void img_nameMouseMove(const QPoint& pos);
-    void img_nameMouseUp();
-
-    ProgramLocation m_location;
-    AppState m_state;
+    const ProgramLocation m_location;
+    const QString m_appBaseName;
     Messages m_messages;
-    Dialogs m_dialogs;
+    SkinControl m_skin;
+    MainMenus m_menus;
     BoundSkinObjects m_skinObjects;
-    BackgroundMode* m_background = nullptr;
-    std::unique_ptr<JobList> m_jobList;
-    ConversionRunner* m_runner = nullptr;
-    std::unique_ptr<PreviewPlayer> m_player;
-    std::unique_ptr<BatchControl> m_batch;
+
+    FileListModel m_files;
+    ProbeRunner m_probe;
+    FileAdder m_adder;
     IniFile m_profileSettings;
     ProfileSelection m_profiles;
+    Batch m_batch;
+    Snapshot m_snapshot;
+    QWidget* m_previewPanel;
+    PreviewPlayer m_player;
     std::unique_ptr<MainSettings> m_mainSettings;
+    QString m_outputFolder;
+    int m_finishAction = FinishNothing;
+    bool m_clickAfterAdding = false;
+    bool m_startedUp = false;
+    bool m_startUpFailed = false;
+
+    FileListView* m_fileList = nullptr;
+    ProfileChooser* m_chooser = nullptr;
+    BackgroundMode* m_background = nullptr;
+    QLineEdit* m_outputFolderEdit = nullptr; // ed_output
+    QWidget* m_namePanel = nullptr;          // pl_appname
+    QLabel* m_namePicture = nullptr;         // img_name
+    QWidget* m_categoryPanel = nullptr;      // Panel1
+    QLabel* m_categoryIcon = nullptr;        // im_mainico
+    ImageButton* m_addFilesButton = nullptr;    // bt_dvdopen
+    ImageButton* m_addFolderButton = nullptr;   // bt_ifo
+    ImageButton* m_removeButton = nullptr;      // bt_remove
+    ImageButton* m_clearButton = nullptr;       // bt_clear
+    ImageButton* m_propertiesButton = nullptr;  // bt_chapte
+    ImageButton* m_settingsButton = nullptr;    // bt_set
+    ImageButton* m_previousButton = nullptr;    // bt_back
+    ImageButton* m_playButton = nullptr;        // bt_play
+    ImageButton* m_nextButton = nullptr;        // bt_next
+    ImageButton* m_stopPreviewButton = nullptr; // bt_playstop
+    ImageButton* m_cutButton = nullptr;         // bt_cut
+    ImageButton* m_snapshotButton = nullptr;    // bt_images
+    ImageButton* m_convertButton = nullptr;     // bt_start
+    ImageButton* m_stopConversionButton = nullptr; // Bt_Convertstop
+    ImageButton* m_aboutUsButton = nullptr;     // bt_web
+
+    FolderChooser* m_folderChooser = nullptr;
+    AboutDialog* m_aboutDialog = nullptr;
+    SettingsDialog* m_settingsDialog = nullptr;
+    PropertiesDialog* m_propertiesDialog = nullptr;
+    CutterDialog* m_cutter = nullptr;
 
     bool m_dragging = false;
     QPoint m_dragPress;

@@ -1,18 +1,18 @@
 // The commands of the main window and what leads to them: menu items, image
-// buttons and skin objects.
+// buttons and the list.
 
 #include "shell/MainWindow.h"
 
-#include "joblist/DirDialog.h"
-#include "joblist/JobList.h"
-#include "conversion/ArgumentPieces.h"
-#include "conversion/BatchControl.h"
-#include "conversion/ConversionRunner.h"
+#include "conversion/JobPreparation.h"
 #include "conversion/OutputName.h"
+#include "preview/Snapshot.h"
+#include "joblist/FileListView.h"
+#include "joblist/FolderChooser.h"
+#include "joblist/MediaFileTypes.h"
+#include "joblist/PropertiesDialog.h"
 #include "platform/Desktop.h"
+#include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
-#include "preview/PreviewPlayer.h"
-#include "preview/SnapshotName.h"
 #include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
@@ -20,181 +20,349 @@
 #include "skin/ImageButton.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QMenu>
 
-void Tfm_main::connectCommands()
+namespace {
+const QString FolderCaption = QStringLiteral("File Directory");
+} // namespace
+
+void MainWindow::connectCommands()
 {
-    auto on = [this](QAction* action, void (Tfm_main::*command)()) {
-        connect(action, &QAction::triggered, this, command);
+    auto on = [this](QAction* action, void (MainWindow::*command)()) {
+        connect(action, &QAction::triggered, this, guarded([this, command] { (this->*command)(); }));
     };
-    on(menus.AddFiles2, &Tfm_main::addFiles);
-    on(menus.AddFolder2, &Tfm_main::addFolder);
-    on(menus.Properties1, &Tfm_main::showProperties);
-    connect(menus.RunBackground1, &QAction::triggered, m_background, &BackgroundMode::RunBackground1Click);
-    on(menus.Exit2, &Tfm_main::closeMainWindow);
+    auto onClick = [this](QAbstractButton* button, void (MainWindow::*command)()) {
+        connect(button, &QAbstractButton::clicked, this, guarded([this, command] { (this->*command)(); }));
+    };
+    auto onPage = [this](QAction* action, WebPage page) {
+        connect(action, &QAction::triggered, this, guarded([this, page] { openPage(page); }));
+    };
+    auto onCheck = [this](QAction* action, bool checked) {
+        connect(action, &QAction::triggered, this, guarded([this, checked] { checkAll(checked); }));
+    };
 
-    on(menus.Remove1, &Tfm_main::removeSelected);
-    on(menus.Clear2, &Tfm_main::clearList);
-    on(menus.Rename1, &Tfm_main::renameSelected);
-    connect(menus.SelectAll1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(true); });
-    connect(menus.UnselectAll1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(false); });
-
-    on(menus.Convert2, &Tfm_main::startBatch);
-    on(menus.Pause1, &Tfm_main::pauseBatch);
-    on(menus.Stop2, &Tfm_main::stopConversion);
-
-    on(menus.Settings1, &Tfm_main::showSettings);
-
-    connect(menus.Help1, &QAction::triggered, this, [this] { openPage(WebPage::Help); });
-    connect(menus.FeedbackandSupport1, &QAction::triggered, this, [this] { openPage(WebPage::Contact); });
-    connect(menus.AboutVelVideoConverter1, &QAction::triggered, this, [this] { openPage(WebPage::AboutUs); });
-
-    connect(menus.Help2, &QAction::triggered, this, [this] { openPage(WebPage::WebSite); });
-    connect(menus.Support1, &QAction::triggered, this, [this] { openPage(WebPage::Support); });
-    connect(menus.OurWebsite1, &QAction::triggered, this, [this] { openPage(WebPage::WebSite); });
-    connect(menus.Contactus1, &QAction::triggered, this, [this] { openPage(WebPage::Support); });
-    on(menus.About1, &Tfm_main::showAbout);
-
+    on(m_menus.addFiles, &MainWindow::addFiles);
+    on(m_menus.addFolder, &MainWindow::addFolder);
+    on(m_menus.properties, &MainWindow::showProperties);
+    on(m_menus.runBackground, &MainWindow::goToBackground);
+    connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
+    on(m_menus.remove, &MainWindow::removeSelected);
+    on(m_menus.clear, &MainWindow::clearList);
+    on(m_menus.rename, &MainWindow::renameSelected);
+    onCheck(m_menus.checkAll, true);
+    onCheck(m_menus.uncheckAll, false);
+    on(m_menus.convert, &MainWindow::startBatch);
+    on(m_menus.pause, &MainWindow::pauseBatch);
+    on(m_menus.stop, &MainWindow::stopBatch);
+    on(m_menus.settings, &MainWindow::showSettings);
+    onPage(m_menus.help, WebPage::Help);
+    onPage(m_menus.feedback, WebPage::Contact);
+    onPage(m_menus.aboutUs, WebPage::AboutUs);
+    onPage(m_menus.brandHelp, WebPage::WebSite);
+    onPage(m_menus.support, WebPage::Support);
+    onPage(m_menus.ourWebsite, WebPage::WebSite);
+    onPage(m_menus.contactUs, WebPage::Support);
+    on(m_menus.about, &MainWindow::showAbout);
     // "Add DVD" and "Add IFO" are disc commands this program does not offer.
-    connect(menus.SelectAll2, &QAction::triggered, this, [this] { m_jobList->checkAllRows(true); });
-    connect(menus.UnselectALL1, &QAction::triggered, this, [this] { m_jobList->checkAllRows(false); });
-    on(menus.MenuItem13, &Tfm_main::startBatch);
-    on(menus.MenuItem14, &Tfm_main::stopConversion);
-    on(menus.MenuItem16, &Tfm_main::closeMainWindow);
+    onCheck(m_menus.discCheckAll, true);
+    onCheck(m_menus.discUncheckAll, false);
+    on(m_menus.discConvert, &MainWindow::startBatch);
+    on(m_menus.discStop, &MainWindow::stopBatch);
+    connect(m_menus.discExit, &QAction::triggered, this, &QWidget::close);
 
-    auto click = [this](ImageButton* button, void (Tfm_main::*command)()) {
-        connect(button, &QAbstractButton::clicked, this, command);
-    };
-    click(bt_dvdopen, &Tfm_main::addFiles);
-    click(bt_ifo, &Tfm_main::addFolder);
-    click(bt_remove, &Tfm_main::removeSelected);
-    click(bt_clear, &Tfm_main::clearList);
-    click(bt_chapte, &Tfm_main::showProperties);
-    click(bt_set, &Tfm_main::showSettings);
-    click(bt_back, &Tfm_main::previousFile);
-    click(bt_play, &Tfm_main::playPreview);
-    click(bt_next, &Tfm_main::nextFile);
-    click(bt_playstop, &Tfm_main::stopPreview);
-    click(bt_cut, &Tfm_main::openCutter);
-    click(bt_images, &Tfm_main::takeSnapshot);
-    click(bt_start, &Tfm_main::startBatch);
-    click(Bt_Convertstop, &Tfm_main::stopConversion);
-    connect(bt_web, &QAbstractButton::clicked, this, [this] { openPage(WebPage::AboutUs); });
+    onClick(m_addFilesButton, &MainWindow::addFiles);
+    onClick(m_addFolderButton, &MainWindow::addFolder);
+    onClick(m_removeButton, &MainWindow::removeSelected);
+    onClick(m_clearButton, &MainWindow::clearList);
+    onClick(m_propertiesButton, &MainWindow::showProperties);
+    onClick(m_settingsButton, &MainWindow::showSettings);
+    onClick(m_previousButton, &MainWindow::previousFile);
+    onClick(m_playButton, &MainWindow::playPreview);
+    onClick(m_nextButton, &MainWindow::nextFile);
+    onClick(m_stopPreviewButton, &MainWindow::stopPreview);
+    onClick(m_cutButton, &MainWindow::openCutter);
+    onClick(m_snapshotButton, &MainWindow::takeSnapshot);
+    onClick(m_convertButton, &MainWindow::startBatch);
+    onClick(m_stopConversionButton, &MainWindow::stopBatch);
+    connect(m_aboutUsButton, &QAbstractButton::clicked, this, guarded([this] { openPage(WebPage::AboutUs); }));
 
-    connect(lv, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { desktop().popup(*menus.zm_pop_edit, lv->viewport()->mapToGlobal(pos)); });
+    connect(m_fileList, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint& pos) {
+                desktop().popup(*m_menus.editMenu, m_fileList->viewport()->mapToGlobal(pos));
+            }));
 }
 
-void Tfm_main::closeMainWindow()
+bool MainWindow::refusedWhileBusy()
 {
-    close();
-}
-
-void Tfm_main::refuseWhileBusy()
-{
-    if (m_state.Playing)
+    if (m_player.isPlaying())
         refuse(Messages::Refused_Playing);
-    else if (m_state.Converting)
-        refuse(Messages::Refused_Converting);
-}
-
-void Tfm_main::chooseOutputFolder()
-{
-    Tfm_dir& chooser = *m_dialogs.dir;
-    chooser.setWindowTitle(m_messages.text(Messages::OutputFolderCaption));
-    desktop().exec(chooser);
-    if (chooser.ChosenFolder.isEmpty())
-        return;
-    m_state.OutputFolder = chooser.ChosenFolder;
-    ed_output->setText(m_state.OutputFolder);
-}
-
-void Tfm_main::openOutputFolder()
-{
-    desktop().openFolder(m_state.OutputFolder);
-}
-
-void Tfm_main::showSettings()
-{
-    desktop().exec(*m_dialogs.settings);
-}
-
-void Tfm_main::openPage(WebPage page)
-{
-    desktop().openUrl(webPageUrl(m_state.ProgramDir, page, brandEdition()));
-}
-
-void Tfm_main::showAbout()
-{
-    desktop().exec(*m_dialogs.about);
-}
-
-void Tfm_main::startBatch() { m_batch->Start(); }
-void Tfm_main::pauseBatch() { m_batch->PauseOrContinue(); }
-void Tfm_main::stopConversion() { m_batch->Stop(); }
-
-void Tfm_main::openProfileChooser()
-{
-    chooser->OpenProfileChooser();
-}
-
-void Tfm_main::playPreview() { m_player->PlayPreview(); }
-void Tfm_main::pausePreview() { m_player->PauseResume(); }
-void Tfm_main::stopPreview() { m_player->StopPreview(); }
-void Tfm_main::previousFile() { m_player->PreviousFile(); }
-void Tfm_main::nextFile() { m_player->NextFile(); }
-
-void Tfm_main::openCutter()
-{
-    if (m_state.Playing)
-        refuse(Messages::Refused_Playing);
-    else if (m_state.Converting)
+    else if (m_batch.isRunning())
         refuse(Messages::Refused_Converting);
     else
-        desktop().exec(*m_dialogs.cutter);
+        return false;
+    return true;
 }
 
-void Tfm_main::closeCutter()
+void MainWindow::addFiles()
 {
-    stopPreview();
-    m_dialogs.cutter->close();
-}
-
-void Tfm_main::cutterPlay() { m_dialogs.cutter->play(); }
-void Tfm_main::setCutBegin() { m_dialogs.cutter->setBegin(); }
-void Tfm_main::setCutEnd() { m_dialogs.cutter->setEnd(); }
-void Tfm_main::cutterBack() { m_dialogs.cutter->back30(); }
-void Tfm_main::cutterForward() { m_dialogs.cutter->forward30(); }
-
-void Tfm_main::takeSnapshot()
-{
-    // One encoder run at a time: a snapshot asked for while the last one is
-    // still being written waits for nothing and is left out.
-    const int row = m_jobList->PreviewItem;
-    if (m_runner->isRunning() || row < 0 || row >= lv->topLevelItemCount())
+    if (m_adder.isAdding())
         return;
-    m_state.OutputFolder = PrepareOutputFolder(ed_output->text());
-    const Toriginalinfo& info = m_jobList->FileInfos[size_t(row)];
-    intputrec r;
-    r.input_file = info.SourcePath;
-    r.output_file = SnapshotPath(m_state.OutputFolder, lv->topLevelItem(row)->text(0));
-    r.encoder_path = m_state.EncoderPath;
-    r.work_dir = m_state.ProgramDir;
-    r.size_arg = sizeArgument(JobSettings{m_profiles.profile(), m_profiles.lists().state()}, info);
-    r.start_arg = QStringLiteral(" -ss ") + m_skinObjects.play_time->text();
-    r.length_arg = QStringLiteral(" -t 0.01");
-    r.profile_args = QStringLiteral(" -f image2 ");
-    // Past the last row, the end of the run only refreshes the commands.
-    m_jobList->CurrentIndex = lv->topLevelItemCount();
-    m_runner->Launch(r);
+    if (m_batch.isRunning()) {
+        refuse(Messages::Refused_Converting);
+        return;
+    }
+    const QStringList files = desktop().openFiles(this, {QStringLiteral("Open"), addFilesDialogFilters(), true});
+    addEntries(FileAdder::fileEntries(files), true);
 }
 
-void Tfm_main::addFiles() { m_jobList->addFiles(); }
-void Tfm_main::addFolder() { m_jobList->addFolder(*m_dialogs.dir); }
-void Tfm_main::removeSelected() { m_jobList->removeSelected(); }
-void Tfm_main::clearList() { m_jobList->clearList(); }
-void Tfm_main::renameSelected() { m_jobList->renameSelected(); }
-void Tfm_main::showProperties() { m_jobList->showProperties(*m_dialogs.info); }
+void MainWindow::addFolder()
+{
+    if (m_adder.isAdding())
+        return;
+    if (m_batch.isRunning()) {
+        refuse(Messages::Refused_Converting);
+        return;
+    }
+    const std::optional<QString> folder = m_folderChooser->choose(FolderCaption);
+    if (!folder)
+        return;
+    addEntries(FileAdder::folderEntries(*folder), false);
+}
 
+void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards)
+{
+    m_clickAfterAdding = clickAfterwards;
+    if (entries.isEmpty() && !clickAfterwards)
+        return;
+    m_fileList->show();
+    m_adder.add(std::move(entries));
+}
+
+void MainWindow::addingEnded()
+{
+    // During a conversion the hint line shows the encoder's status.
+    if (!m_batch.isRunning())
+        showHint(QString());
+    if (m_files.count() > 0 && m_fileList->selectedFile() == NoRow)
+        m_fileList->selectOnly(m_files.idAt(0));
+    if (m_clickAfterAdding)
+        listClicked();
+    updateCommandStates();
+}
+
+void MainWindow::listClicked()
+{
+    if (m_batch.isRunning() || m_player.isPlaying())
+        return;
+    updateCommandStates();
+    const RowId file = m_fileList->selectedFile();
+    if (file == NoRow)
+        return;
+    showFileLength(file);
+    m_player.setPreviewFile(file);
+}
+
+void MainWindow::showFileLength(RowId file)
+{
+    if (!m_skinObjects.fileLength)
+        return; // the skin is set up at the first show
+    m_skinObjects.fileLength->setText(m_files.file(file)->facts.Duration);
+    m_skinObjects.fileLength->redraw();
+}
+
+// The files go from the top; the file that takes the place of the last one
+// removed is selected, or the new last file.
+void MainWindow::removeSelected()
+{
+    if (refusedWhileBusy())
+        return;
+    const QList<RowId> removed = m_fileList->selectedFiles();
+    if (removed.isEmpty())
+        return;
+    m_fileList->finishRename();
+    const int lastPlace = m_files.rowOf(removed.last()) - int(removed.size()) + 1;
+    m_files.remove(removed);
+    if (m_files.count() > 0) {
+        m_fileList->selectOnly(m_files.idAt(std::min(lastPlace, m_files.count() - 1)));
+        m_fileList->setFocus();
+    }
+    updateCommandStates();
+}
+
+void MainWindow::clearList()
+{
+    if (refusedWhileBusy())
+        return;
+    if (m_files.count() > 0
+        && desktop().message(Desktop::Box::Confirmation, m_messages.text(Messages::ConfirmClear),
+                             Desktop::Buttons::YesNo)) {
+        m_fileList->finishRename();
+        m_files.clear();
+    }
+    updateCommandStates();
+}
+
+void MainWindow::checkAll(bool checked)
+{
+    m_files.setAllChecked(checked);
+}
+
+void MainWindow::renameSelected()
+{
+    m_fileList->rename(m_fileList->selectedFile());
+}
+
+void MainWindow::showProperties()
+{
+    const RowId file = m_fileList->selectedFile();
+    if (file == NoRow) {
+        desktop().message(Desktop::Box::Information, m_messages.text(Messages::NoFileSelected), Desktop::Buttons::Ok);
+        return;
+    }
+    m_propertiesDialog->showFacts(m_files.file(file)->facts);
+    desktop().exec(*m_propertiesDialog);
+}
+
+void MainWindow::chooseOutputFolder()
+{
+    if (const std::optional<QString> folder = m_folderChooser->choose(m_messages.text(Messages::OutputFolderCaption))) {
+        m_outputFolder = *folder;
+        m_outputFolderEdit->setText(m_outputFolder);
+    }
+}
+
+void MainWindow::openOutputFolder()
+{
+    desktop().openFolder(m_outputFolder);
+}
+
+void MainWindow::openProfileChooser()
+{
+    m_chooser->OpenProfileChooser();
+}
+
+void MainWindow::showSettings()
+{
+    m_settingsDialog->setFinishAction(m_finishAction);
+    if (desktop().exec(*m_settingsDialog) != QDialog::Accepted)
+        return;
+    if (m_settingsDialog->finishAction() >= 0)
+        m_finishAction = m_settingsDialog->finishAction();
+    m_files.refreshOutputSizes();
+}
+
+// The folder every encoder run writes to is the text of the output box at
+// the moment the run starts; it is made when it does not exist.
+QString MainWindow::outputFolderForRun()
+{
+    m_outputFolder = PrepareOutputFolder(m_outputFolderEdit->text());
+    return m_outputFolder;
+}
+
+JobRecord MainWindow::prepareJob(const ListedFile& file)
+{
+    const QString folder = outputFolderForRun();
+    return PrepareJob({m_profiles.profile(), m_profiles.lists().state()}, {file.facts, file.times, file.caption},
+                      folder, {m_location.programDir + QStringLiteral("register.dat"), m_location.programDir})
+        .record;
+}
+
+void MainWindow::startBatch()
+{
+    if (m_player.isPlaying()) {
+        refuse(Messages::Refused_Playing);
+        return;
+    }
+    if (m_batch.isRunning()) {
+        if (m_batch.isPaused())
+            m_batch.resume();
+        else
+            refuse(Messages::Refused_Converting);
+        return;
+    }
+    if (m_files.count() == 0)
+        return;
+    if (m_files.nextChecked(NoRow) == NoRow) {
+        desktop().message(Desktop::Box::Information, QStringLiteral("Please select one file."), Desktop::Buttons::Ok);
+        return;
+    }
+    // An add still going ends before the batch takes the list.
+    m_adder.stop();
+    m_batch.start();
+}
+
+void MainWindow::pauseBatch()
+{
+    if (m_batch.isPaused())
+        m_batch.resume();
+    else
+        m_batch.pause();
+}
+
+void MainWindow::stopBatch()
+{
+    m_batch.stop();
+}
+
+void MainWindow::batchEnded(const BatchOutcome& outcome)
+{
+    if (!outcome.failures.isEmpty())
+        showHint(QStringLiteral("%1 file(s) failed. %2").arg(outcome.failures.size()).arg(outcome.failures.last()));
+    switch (m_finishAction) {
+    case FinishOpenFolder:
+        desktop().openFolder(m_outputFolder);
+        break;
+    case FinishShutdown:
+        desktop().shutdownMachine();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::playPreview() { m_player.play(); }
+void MainWindow::pausePreview() { m_player.togglePause(); }
+void MainWindow::stopPreview() { m_player.stop(); }
+void MainWindow::previousFile() { m_player.previous(); }
+void MainWindow::nextFile() { m_player.next(); }
+
+void MainWindow::openCutter()
+{
+    if (!refusedWhileBusy())
+        desktop().exec(*m_cutter);
+}
+
+void MainWindow::closeCutter()
+{
+    m_player.stop();
+    m_cutter->close();
+}
+
+void MainWindow::takeSnapshot()
+{
+    // One snapshot at a time: one asked for while the last is still being
+    // written is left out.
+    const ListedFile* file = m_files.file(m_player.previewFile());
+    if (!file || m_snapshot.isWriting())
+        return;
+    m_snapshot.take(snapshotRecord({m_profiles.profile(), m_profiles.lists().state()}, *file, outputFolderForRun(),
+                                   m_skinObjects.playTime->text(),
+                                   {m_location.programDir + QStringLiteral("register.dat"), m_location.programDir}));
+}
+
+void MainWindow::openPage(WebPage page)
+{
+    desktop().openUrl(webPageUrl(m_location.programDir, page, brandEdition()));
+}
+
+void MainWindow::showAbout()
+{
+    desktop().exec(*m_aboutDialog);
+}
+
+void MainWindow::goToBackground()
+{
+    m_background->goToBackground();
+}

@@ -1,12 +1,13 @@
 // The main window's skin: its set-up at start-up and the dispatch of what the
-// mouse does to the skin's objects.
+// mouse does to the skin's objects. The skin's object names are the classic
+// ones; this file is where they meet the program.
 
 #include "shell/MainWindow.h"
 
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
+#include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
-#include "preview/PreviewPlayer.h"
 #include "profiles/ProfileChooser.h"
 #include "skin/Pictures.h"
 #include "skin/WidgetStyle.h"
@@ -23,78 +24,80 @@ constexpr int ConvertBarLength = 715;
 constexpr int PlayBarLength = 210;
 constexpr int CutBarLength = 294;
 
-SkinObject* bind(SkinForm* form, const QString& name)
+SkinObject* bind(SkinForm* form, const char* name)
 {
-    SkinObject* object = TSkin::findObject(form, name);
+    SkinObject* object = SkinControl::findObject(form, QLatin1String(name));
     if (!object)
         throw AppError(QStringLiteral("The skin has no object \"%1\" in form \"%2\"")
-                           .arg(name, form ? form->name() : QString()));
+                           .arg(QLatin1String(name), form ? form->name() : QString()));
     return object;
 }
 
 } // namespace
 
-void Tfm_main::setUpSkin()
+void MainWindow::setUpSkin()
 {
-    Skin1.loadSkin(m_state.ProgramDir + QStringLiteral("skn.skn"));
-    Skin1.applySkin(this);
-    Skin1.applySkin(this, QStringLiteral("zevadirararuvidir"));
-    qApp->setStyleSheet(widgetStyleSheet(Skin1.palette(), m_state.ProgramDir));
+    m_skin.loadSkin(m_location.programDir + QStringLiteral("skn.skn"));
+    m_skin.applySkin(this);
+    m_skin.applySkin(this, QStringLiteral("zevadirararuvidir"));
+    qApp->setStyleSheet(widgetStyleSheet(m_skin.palette(), m_location.programDir));
 
-    SkinForm* form = Skin1.skinForm(this);
+    SkinForm* form = m_skin.skinForm(this);
     BoundSkinObjects& o = m_skinObjects;
-    o.profilestext = bind(form, QStringLiteral("profilestext"));
-    o.play_time = bind(form, QStringLiteral("play_time"));
-    o.hint = bind(form, QStringLiteral("hint"));
-    o.play_bar = bind(form, QStringLiteral("play_bar"));
-    o.di = bind(form, QStringLiteral("di"));
-    o.alltime = bind(form, QStringLiteral("alltime"));
-    o.playpos = bind(form, QStringLiteral("playpos"));
-    o.convertpos = bind(form, QStringLiteral("convertpos"));
-    o.pause = bind(form, QStringLiteral("pause"));
+    o.profileName = bind(form, "profilestext");
+    o.playTime = bind(form, "play_time");
+    o.hint = bind(form, "hint");
+    o.playBar = bind(form, "play_bar");
+    o.pageFrame = bind(form, "di");
+    o.fileLength = bind(form, "alltime");
+    o.playPosition = bind(form, "playpos");
+    o.convertPosition = bind(form, "convertpos");
+    o.pause = bind(form, "pause");
 
-    chooser->setHighlightFrame(o.di);
-    o.convertBar = SkinBar(o.convertpos, ConvertBarLength);
-    o.playBar = SkinBar(o.playpos, PlayBarLength);
-    o.convertBar.show(0);
+    m_chooser->setHighlightFrame(o.pageFrame);
+    o.convertFill = SkinBar(o.convertPosition, ConvertBarLength);
+    o.playFill = SkinBar(o.playPosition, PlayBarLength);
+    o.convertFill.show(0);
     o.hint->setText(QString());
-    o.play_bar->setPosition(0);
-    o.play_bar->redraw();
-    o.playBar.show(0);
+    o.playBar->setPosition(0);
+    o.playBar->redraw();
+    o.playFill.show(0);
 
-    Skin1.applySkin(m_dialogs.cutter, QStringLiteral("cutter"));
-    SkinForm* cutter = Skin1.skinForm(m_dialogs.cutter);
-    o.cut_begin_time = bind(cutter, QStringLiteral("cut_begin_time"));
-    o.cut_end_time = bind(cutter, QStringLiteral("cut_end_time"));
-    o.cut_play_time = bind(cutter, QStringLiteral("cut_play_time"));
-    o.cut_play_bar = bind(cutter, QStringLiteral("cut_play_bar"));
-    o.cutplaypos = bind(cutter, QStringLiteral("cutplaypos"));
-    o.cutBar = SkinBar(o.cutplaypos, CutBarLength);
-    o.cutBar.show(0);
-    m_player->setDisplay({o.play_time, o.play_bar, &o.playBar, o.cut_play_time, o.cut_play_bar, &o.cutBar});
+    m_skin.applySkin(m_cutter, QStringLiteral("cutter"));
+    SkinForm* cutter = m_skin.skinForm(m_cutter);
+    o.cutBeginTime = bind(cutter, "cut_begin_time");
+    o.cutEndTime = bind(cutter, "cut_end_time");
+    o.cutPlayTime = bind(cutter, "cut_play_time");
+    o.cutPlayBar = bind(cutter, "cut_play_bar");
+    o.cutPlayPosition = bind(cutter, "cutplaypos");
+    o.cutFill = SkinBar(o.cutPlayPosition, CutBarLength);
+    o.cutFill.show(0);
+    m_player.setDisplay({o.playTime, o.playBar, &o.playFill, o.cutPlayTime, o.cutPlayBar, &o.cutFill});
+    m_cutter->setDisplay({o.cutBeginTime, o.cutEndTime, o.cutPlayTime, o.cutPlayBar});
 
-    connect(&Skin1, &TSkin::OnClick, this, &Tfm_main::Skin1Click, Qt::UniqueConnection);
-    connect(&Skin1, &TSkin::OnMouseDown, this, &Tfm_main::Skin1MouseDown, Qt::UniqueConnection);
-    connect(&Skin1, &TSkin::OnMouseUp, this, &Tfm_main::Skin1MouseUp, Qt::UniqueConnection);
-    connect(&Skin1, &TSkin::OnMouseMove, this, &Tfm_main::Skin1MouseMove, Qt::UniqueConnection);
-    connect(&Skin1, &TSkin::OnScrollTrack, this, &Tfm_main::Skin1ScrollTrack, Qt::UniqueConnection);
+    connect(&m_skin, &SkinControl::objectClicked, this, guarded([this](SkinObject* o) { skinClicked(o); }));
+    connect(&m_skin, &SkinControl::objectPressed, this, guarded([this](SkinObject* o) { skinPressed(o); }));
+    connect(&m_skin, &SkinControl::objectReleased, this, guarded([this](SkinObject* o) { skinReleased(o); }));
+    connect(&m_skin, &SkinControl::pointerMoved, this, guarded([this](SkinObject* o) { skinPointerMoved(o); }));
+    connect(&m_skin, &SkinControl::scrollTracked, this,
+            guarded([this](SkinObject* o, int position) { skinScrollTracked(o, position); }));
 }
 
-void Tfm_main::placeNamePicture()
+void MainWindow::placeNamePicture()
 {
-    const QString file = m_state.ProgramDir + QStringLiteral("images/main/") + m_state.AppBaseName() + ".bmp";
+    const QString file = m_location.programDir + QStringLiteral("images/main/") + m_appBaseName + ".bmp";
     if (!QFileInfo::exists(file)) {
-        pl_appname->hide();
+        m_namePanel->hide();
         return;
     }
     const QPixmap picture = loadPicture(file, devicePixelRatioF());
-    img_name->setPixmap(picture);
-    img_name->resize(picture.deviceIndependentSize().toSize());
-    pl_appname->setGeometry(40, 1, img_name->width(), img_name->height());
-    pl_appname->show();
+    m_namePicture->setPixmap(picture);
+    m_namePicture->resize(picture.deviceIndependentSize().toSize());
+    m_namePanel->setGeometry(40, 1, m_namePicture->width(), m_namePicture->height());
+    m_namePanel->show();
 }
 
-void Tfm_main::showHint(const QString& text)
+void MainWindow::showHint(const QString& text)
 {
     if (!m_skinObjects.hint)
         return;
@@ -102,92 +105,95 @@ void Tfm_main::showHint(const QString& text)
     m_skinObjects.hint->redraw();
 }
 
+// The progress bar, and the encoder's status line in the hint line.
+void MainWindow::showConversionProgress(int value)
+{
+    if (!m_skinObjects.convertPosition)
+        return; // the skin is set up at the first show
+    m_skinObjects.convertFill.show(value);
+    showHint(m_batch.statusText());
+}
+
 // Popup positions are offsets from the window's corner, wherever the window
 // has been moved to.
-void Tfm_main::popup(QMenu* menu, int x, int y)
+void MainWindow::popup(QMenu* menu, int x, int y)
 {
     desktop().popup(*menu, QPoint(this->x() + x, this->y() + y));
 }
 
-void Tfm_main::popupHelp()
+void MainWindow::popupHelp()
 {
     if (brandEdition())
-        popup(menus.pop_help, 366, 64);
+        popup(m_menus.brandHelpMenu, 366, 64);
     else
-        popup(menus.zm_pop_help, 198, 50);
+        popup(m_menus.helpMenu, 198, 50);
 }
 
-void Tfm_main::popupFile()
+void MainWindow::popupFile()
 {
-    popup(menus.zm_popup_file, brandEdition() ? 85 : 33, brandEdition() ? 64 : 50);
+    popup(m_menus.fileMenu, brandEdition() ? 85 : 33, brandEdition() ? 64 : 50);
 }
 
-void Tfm_main::popupDvd()
+void MainWindow::popupDisc()
 {
-    popup(menus.pop_dvd, brandEdition() ? 85 : 76, brandEdition() ? 64 : 54);
+    popup(m_menus.discMenu, brandEdition() ? 85 : 76, brandEdition() ? 64 : 54);
 }
 
-void Tfm_main::popupTools() { popup(menus.zm_pop_tools, 158, 50); }
-void Tfm_main::popupEdit() { popup(menus.zm_pop_edit, 66, 50); }
-void Tfm_main::popupActions() { popup(menus.zm_pop_actions, 106, 50); }
-
-void Tfm_main::Skin1Click(SkinObject* source)
+void MainWindow::skinClicked(SkinObject* source)
 {
-    using Command = void (Tfm_main::*)();
-    static const QHash<QString, Command> commands = {
-        {"cutclose", &Tfm_main::closeCutter},
-        {"profiles", &Tfm_main::openProfileChooser},
-        {"openfiles", &Tfm_main::addFiles},
-        {"openfolder", &Tfm_main::addFolder},
-        {"converter", &Tfm_main::startBatch},
-        {"remove", &Tfm_main::removeSelected},
-        {"clear", &Tfm_main::clearList},
-        {"stopconverter", &Tfm_main::stopConversion},
-        {"browse", &Tfm_main::chooseOutputFolder},
-        {"open", &Tfm_main::openOutputFolder},
-        {"help", &Tfm_main::popupHelp},
-        {"file", &Tfm_main::popupFile},
-        {"dvdfile", &Tfm_main::popupDvd},
-        {"register", &Tfm_main::popupTools},
-        {"play", &Tfm_main::cutterPlay},
-        {"stop", &Tfm_main::stopPreview},
-        {"pause", &Tfm_main::pausePreview},
-        {"settings", &Tfm_main::popupEdit},
-        {"purchase", &Tfm_main::popupActions},
-        {"begin", &Tfm_main::setCutBegin},
-        {"end", &Tfm_main::setCutEnd},
-        {"hou", &Tfm_main::cutterBack},
-        {"qian", &Tfm_main::cutterForward},
-        {"cutter", &Tfm_main::refuseWhileBusy},
-    };
     // "chapter", "ifoopen", "dvdopen" and every other name only carry hints.
+    static const QHash<QString, std::function<void(MainWindow&)>> commands = {
+        {"cutclose", &MainWindow::closeCutter},
+        {"profiles", &MainWindow::openProfileChooser},
+        {"openfiles", &MainWindow::addFiles},
+        {"openfolder", &MainWindow::addFolder},
+        {"converter", &MainWindow::startBatch},
+        {"remove", &MainWindow::removeSelected},
+        {"clear", &MainWindow::clearList},
+        {"stopconverter", &MainWindow::stopBatch},
+        {"browse", &MainWindow::chooseOutputFolder},
+        {"open", &MainWindow::openOutputFolder},
+        {"help", &MainWindow::popupHelp},
+        {"file", &MainWindow::popupFile},
+        {"dvdfile", &MainWindow::popupDisc},
+        {"register", [](MainWindow& w) { w.popup(w.m_menus.toolsMenu, 158, 50); }},
+        {"play", [](MainWindow& w) { w.m_cutter->play(); }},
+        {"stop", &MainWindow::stopPreview},
+        {"pause", &MainWindow::pausePreview},
+        {"settings", [](MainWindow& w) { w.popup(w.m_menus.editMenu, 66, 50); }},
+        {"purchase", [](MainWindow& w) { w.popup(w.m_menus.convertMenu, 106, 50); }},
+        {"begin", [](MainWindow& w) { w.m_cutter->markBegin(); }},
+        {"end", [](MainWindow& w) { w.m_cutter->markEnd(); }},
+        {"hou", [](MainWindow& w) { w.m_cutter->stepBack(); }},
+        {"qian", [](MainWindow& w) { w.m_cutter->stepForward(); }},
+        {"cutter", [](MainWindow& w) { w.refusedWhileBusy(); }},
+    };
     if (!source)
         return;
-    if (const Command command = commands.value(source->name()))
-        (this->*command)();
+    if (const auto command = commands.find(source->name()); command != commands.end())
+        (*command)(*this);
 }
 
-void Tfm_main::Skin1MouseDown(SkinObject* source)
+void MainWindow::skinPressed(SkinObject* source)
 {
-    chooser->CloseProfileChooser();
-    if (m_state.Converting || !source)
+    m_chooser->CloseProfileChooser();
+    if (m_batch.isRunning() || !source)
         return;
-    if (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar) {
-        m_state.SeekDragging = true;
-        m_player->barPressed();
-    }
+    if (source == m_skinObjects.playBar || source == m_skinObjects.cutPlayBar)
+        m_player.barPressed();
 }
 
-void Tfm_main::Skin1MouseUp(SkinObject* source)
+void MainWindow::skinReleased(SkinObject* source)
 {
-    if (m_state.Converting)
+    if (m_batch.isRunning())
         return;
-    if (source && (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar))
-        m_player->barReleased(source == m_skinObjects.cut_play_bar, source->position());
-    m_state.SeekDragging = false;
+    if (source && (source == m_skinObjects.playBar || source == m_skinObjects.cutPlayBar))
+        m_player.barReleased(source == m_skinObjects.cutPlayBar, source->position());
+    else
+        m_player.dragEnded();
 }
 
-void Tfm_main::Skin1MouseMove(SkinObject* source)
+void MainWindow::skinPointerMoved(SkinObject* source)
 {
     // A language file that cannot be read would otherwise raise an error box
     // at every move of the mouse; the hint line says what is wrong instead.
@@ -198,8 +204,8 @@ void Tfm_main::Skin1MouseMove(SkinObject* source)
     }
 }
 
-void Tfm_main::Skin1ScrollTrack(SkinObject* source, int position)
+void MainWindow::skinScrollTracked(SkinObject* source, int position)
 {
-    if (source == m_skinObjects.play_bar || source == m_skinObjects.cut_play_bar)
-        m_player->barTracked(source == m_skinObjects.cut_play_bar, position);
+    if (source == m_skinObjects.playBar || source == m_skinObjects.cutPlayBar)
+        m_player.barTracked(source == m_skinObjects.cutPlayBar, position);
 }

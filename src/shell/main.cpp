@@ -1,7 +1,7 @@
 #include "platform/DesktopQt.h"
-#include "shell/AppWindows.h"
-#include "shell/Application.h"
 #include "shell/MainWindow.h"
+
+#include <QApplication>
 
 #include <clocale>
 
@@ -11,11 +11,13 @@ int main(int argc, char** argv)
     // runs through its X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    Application app(argc, argv);
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Video Converter"));
     // The preview library reads numbers the C way whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     setDesktop(std::make_unique<DesktopQt>());
-    AppWindows windows(runningProgram());
-    windows.main->show();
-    return app.exec();
+    MainWindow window(runningProgram());
+    window.show();
+    const int status = app.exec();
+    return window.startedUp() ? status : 1;
 }

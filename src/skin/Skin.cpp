@@ -6,25 +6,25 @@
 #include <QFileInfo>
 #include <QWidget>
 
-TSkin::TSkin(QObject* parent) : QObject(parent) {}
+SkinControl::SkinControl(QObject* parent) : QObject(parent) {}
 
-TSkin::~TSkin() = default;
+SkinControl::~SkinControl() = default;
 
-void TSkin::loadSkin(const QString& path)
+void SkinControl::loadSkin(const QString& path)
 {
     m_document = loadSkinFile(path);
     m_folder = QFileInfo(path).absolutePath() + '/';
     m_loaded = true;
 }
 
-void TSkin::applySkin(QWidget* window)
+void SkinControl::applySkin(QWidget* window)
 {
     if (!m_loaded)
         throw AppError(QStringLiteral("No skin is loaded"));
     apply(window, m_document.forms.first());
 }
 
-void TSkin::applySkin(QWidget* window, const QString& formName)
+void SkinControl::applySkin(QWidget* window, const QString& formName)
 {
     if (!m_loaded)
         throw AppError(QStringLiteral("No skin is loaded"));
@@ -34,25 +34,25 @@ void TSkin::applySkin(QWidget* window, const QString& formName)
     apply(window, *layout);
 }
 
-void TSkin::apply(QWidget* window, const SkinFormLayout& layout)
+void SkinControl::apply(QWidget* window, const SkinFormLayout& layout)
 {
     QPointer<SkinSurface>& surface = m_surfaces[window];
     delete surface.data();
     surface = new SkinSurface(window, std::make_unique<SkinForm>(layout), m_folder, this);
 }
 
-SkinForm* TSkin::skinForm(QWidget* window) const
+SkinForm* SkinControl::skinForm(QWidget* window) const
 {
     const SkinSurface* surface = m_surfaces.value(window);
     return surface ? &surface->form() : nullptr;
 }
 
-SkinObject* TSkin::findObject(SkinForm* form, const QString& name)
+SkinObject* SkinControl::findObject(SkinForm* form, const QString& name)
 {
     return form ? form->find(name) : nullptr;
 }
 
-SkinSurface* TSkin::surface(QWidget* window) const
+SkinSurface* SkinControl::surface(QWidget* window) const
 {
     return m_surfaces.value(window);
 }

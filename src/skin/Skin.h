@@ -12,11 +12,11 @@ class QWidget;
 
 // The skin control: loads a skin file, draws windows with its forms and
 // reports what the mouse does to their named objects.
-class TSkin final : public QObject {
+class SkinControl final : public QObject {
     Q_OBJECT
 public:
-    explicit TSkin(QObject* parent = nullptr);
-    ~TSkin() override;
+    explicit SkinControl(QObject* parent = nullptr);
+    ~SkinControl() override;
 
     // Throws AppError when the file cannot be read or holds a fault.
     void loadSkin(const QString& path);
@@ -35,11 +35,11 @@ public:
 
 signals:
     // `source` is none when the mouse is over the bare background.
-    void OnClick(SkinObject* source);
-    void OnMouseDown(SkinObject* source);
-    void OnMouseUp(SkinObject* source);
-    void OnMouseMove(SkinObject* source);
-    void OnScrollTrack(SkinObject* source, int position);
+    void objectClicked(SkinObject* source);
+    void objectPressed(SkinObject* source);
+    void objectReleased(SkinObject* source);
+    void pointerMoved(SkinObject* source);
+    void scrollTracked(SkinObject* source, int position);
 
 private:
     void apply(QWidget* window, const SkinFormLayout& layout);

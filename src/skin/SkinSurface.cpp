@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QString folder, TSkin* skin)
+SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QString folder, SkinControl* skin)
     : QWidget(window), m_form(std::move(form)), m_folder(std::move(folder)), m_skin(skin)
 {
     setObjectName(QStringLiteral("skin_") + m_form->name());
@@ -186,12 +186,12 @@ void SkinSurface::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_tracking && m_pressed) {
         m_pressed->setPosition(positionAt(*m_pressed, point.x()));
-        emit m_skin->OnScrollTrack(m_pressed, m_pressed->position());
+        emit m_skin->scrollTracked(m_pressed, m_pressed->position());
         return;
     }
     SkinObject* object = m_form->objectAt(point);
     setHovered(object);
-    emit m_skin->OnMouseMove(object);
+    emit m_skin->pointerMoved(object);
 }
 
 void SkinSurface::mousePressEvent(QMouseEvent* event)
@@ -202,7 +202,7 @@ void SkinSurface::mousePressEvent(QMouseEvent* event)
     m_pressed = object;
     if (object)
         object->redraw();
-    emit m_skin->OnMouseDown(object);
+    emit m_skin->objectPressed(object);
     if (!object)
         return;
     if (object->action() == SkinAction::Drag) {
@@ -217,7 +217,7 @@ void SkinSurface::mousePressEvent(QMouseEvent* event)
     if (object->kind() == SkinKind::ScrollBar) {
         m_tracking = true;
         object->setPosition(positionAt(*object, event->position().toPoint().x()));
-        emit m_skin->OnScrollTrack(object, object->position());
+        emit m_skin->scrollTracked(object, object->position());
     }
 }
 
@@ -233,7 +233,7 @@ void SkinSurface::mouseReleaseEvent(QMouseEvent* event)
     if (!pressed)
         return;
     pressed->redraw();
-    emit m_skin->OnMouseUp(pressed);
+    emit m_skin->objectReleased(pressed);
     if (!wasTracking && pressed->isOn() && pressed == m_form->objectAt(event->position().toPoint()))
         act(pressed);
 }
@@ -249,7 +249,7 @@ void SkinSurface::act(SkinObject* object)
         return;
     case SkinAction::Drag:
     case SkinAction::None:
-        emit m_skin->OnClick(object);
+        emit m_skin->objectClicked(object);
         return;
     }
 }

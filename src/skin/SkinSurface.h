@@ -9,14 +9,14 @@
 
 #include <memory>
 
-class TSkin;
+class SkinControl;
 
 // The skin's drawing of one window: a widget that fills the window behind all
 // of its other controls, paints the form and hit-tests the mouse.
 class SkinSurface final : public QWidget {
     Q_OBJECT
 public:
-    SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QString folder, TSkin* skin);
+    SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QString folder, SkinControl* skin);
 
     SkinForm& form() const { return *m_form; }
     SkinObject* hovered() const { return m_hovered; }
@@ -41,7 +41,7 @@ private:
 
     std::unique_ptr<SkinForm> m_form;
     QString m_folder;
-    TSkin* m_skin;
+    SkinControl* m_skin;
     QHash<QString, QPixmap> m_pictures;
     SkinObject* m_hovered = nullptr;
     SkinObject* m_pressed = nullptr;

@@ -5,12 +5,12 @@
 QString widgetStyleSheet(const QHash<QString, QColor>& palette, const QString& programDir)
 {
     QString sheet = QStringLiteral(R"(
-QTreeWidget {
+QTreeView {
     background: @card; color: @text; border: 1px solid @line; border-radius: 6px;
     alternate-background-color: @body; font-size: 12px; outline: 0;
 }
-QTreeWidget::item { height: 24px; border-bottom: 1px solid @body; }
-QTreeWidget::item:selected { background: @fieldhover; color: @text; }
+QTreeView::item { height: 24px; border-bottom: 1px solid @body; }
+QTreeView::item:selected { background: @accent; color: @card; }
 QHeaderView::section {
     background: @toolbar; color: @muted; border: none; border-bottom: 1px solid @line;
     padding: 4px 4px; font-size: 11px; font-weight: normal;

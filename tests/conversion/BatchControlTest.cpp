@@ -60,11 +60,11 @@ struct Batch : ::testing::Test {
         state.OutputFolder = session.home();
     }
 
-    intputrec record(int row)
+    JobRecord record(int row)
     {
         if (!prepareErrors[row].isEmpty())
             throw AppError(prepareErrors[row]);
-        intputrec r;
+        JobRecord r;
         r.encoder_path = encoder;
         r.work_dir = session.home();
         r.input_file = session.path(inputs[row]);

@@ -71,13 +71,13 @@ TEST(EncoderCommandLine, Examples)
         TestSession session;
         JobSetup job;
         example.setup(job);
-        Toriginalinfo info = exampleFacts(example.sourcePath);
+        SourceFacts info = exampleFacts(example.sourcePath);
         info.Duration = example.duration;
-        TFileTimes times;
+        FileTimes times;
         times.CutBegin = example.cutBegin;
         const PreparedJob prepared =
             PrepareJob(job.settings(), {info, times, "clip"}, session.path("out"), {Encoder, "/opt/Video Converter/"});
-        const intputrec& r = prepared.record;
+        const JobRecord& r = prepared.record;
         EXPECT_EQ(prepared.outputFolder, session.path("out/"));
         EXPECT_EQ(r.output_file, session.path("out/clip") + job.profile.OutputExtension());
         EXPECT_EQ(r.input_file, example.sourcePath);
@@ -147,7 +147,7 @@ TEST(EncoderCommandLine, ArgumentPieces)
         JobSetup job;
         c.setup(job);
         const JobSettings s = job.settings();
-        const Toriginalinfo info = exampleFacts();
+        const SourceFacts info = exampleFacts();
         const QString size = sizeArgument(s, info);
         const QString audio = audioBitrateArgument(s, info);
         EXPECT_EQ(size, c.size);
@@ -183,7 +183,7 @@ TEST(EncoderCommandLine, SlotRangeEdges)
         std::function<QString(const JobSettings&)> result;
         std::vector<Edge> edges;
     };
-    const Toriginalinfo info = exampleFacts();
+    const SourceFacts info = exampleFacts();
     const auto planned = [&info](const JobSettings& s) { return QString::number(PlannedOutputBitrate(s, info)); };
     const auto avi320 = [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal); };
     const auto mp3Source = [](JobSetup& j) { j.select(17).audio(OriginalAudio); };
@@ -317,13 +317,13 @@ TEST(PlannedOutputBitrate, SizeTextsAndFacts)
     // the source: 10 lines at 6.25 kbit/s plan 62.5, that is 63.
     job.select(104).sizes({"16x10", "x"}, "16x10").video(HigherQuality).audio(Normal);
     EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), 63 + 128);
-    Toriginalinfo tiny = exampleFacts();
+    SourceFacts tiny = exampleFacts();
     tiny.FrameSize = "16x10";
     job.select(104).size(OriginalSize).video(HigherQuality).audio(Normal);
     EXPECT_EQ(PlannedOutputBitrate(job.settings(), tiny), 63 + 128);
 
     // Facts read as numbers that are none are errors, before anything runs.
-    Toriginalinfo info = exampleFacts();
+    SourceFacts info = exampleFacts();
     info.FrameSize = "640x480i";
     job.select(104).size(OriginalSize);
     EXPECT_THROW(PlannedOutputBitrate(job.settings(), info), AppError);
@@ -332,7 +332,7 @@ TEST(PlannedOutputBitrate, SizeTextsAndFacts)
     job.video(OriginalVideo);
     EXPECT_THROW(PlannedOutputBitrate(job.settings(), info), AppError);
     TestSession session;
-    EXPECT_THROW(PrepareJob(job.settings(), {info, TFileTimes{}, "clip"}, session.path("out"), {}), AppError);
+    EXPECT_THROW(PrepareJob(job.settings(), {info, FileTimes{}, "clip"}, session.path("out"), {}), AppError);
 }
 
 TEST(JobPreparation, LengthAndOutputNames)
@@ -340,11 +340,11 @@ TEST(JobPreparation, LengthAndOutputNames)
     TestSession session;
     JobSetup job;
     job.select(27).size("320x240").video(Normal).audio(Normal);
-    Toriginalinfo info = exampleFacts();
+    SourceFacts info = exampleFacts();
     info.Duration = "00:00:00";
     const QString folder = session.path("videos");
     auto prepare = [&](const QString& caption) {
-        return PrepareJob(job.settings(), {info, TFileTimes{}, caption}, folder, {}).record;
+        return PrepareJob(job.settings(), {info, FileTimes{}, caption}, folder, {}).record;
     };
     EXPECT_EQ(prepare("clip").duration_secs, 0);
     EXPECT_TRUE(QDir(folder).exists()) << "the output folder is made";

@@ -44,9 +44,9 @@ JobSetup& JobSetup::sizes(const QStringList& items, const QString& picked)
     return size(picked);
 }
 
-Toriginalinfo exampleFacts(const QString& sourcePath)
+SourceFacts exampleFacts(const QString& sourcePath)
 {
-    Toriginalinfo info;
+    SourceFacts info;
     info.SourcePath = sourcePath;
     info.FrameSize = QStringLiteral("640x480");
     info.Duration = QStringLiteral("00:01:30");

@@ -26,4 +26,4 @@ struct JobSetup {
 
 // The facts the examples use: a 640x480 file of 90 seconds with 1072 kbit/s
 // of video and 96 of audio.
-Toriginalinfo exampleFacts(const QString& sourcePath = QStringLiteral("/media/clip.avi"));
+SourceFacts exampleFacts(const QString& sourcePath = QStringLiteral("/media/clip.avi"));

@@ -1,4 +1,4 @@
-#include "conversion/NumberText.h"
+#include "platform/NumberText.h"
 #include "joblist/OutputSizeText.h"
 #include "joblist/ProgressText.h"
 #include "platform/AppError.h"

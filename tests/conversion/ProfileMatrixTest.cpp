@@ -42,13 +42,13 @@ QString matrixClip()
 
 // The clip's facts as the probe finds them, with the list's defaults for
 // bitrates the description leaves out.
-Toriginalinfo probedFacts(const QString& clip)
+SourceFacts probedFacts(const QString& clip)
 {
     ProbeRunner probe(ProgramDir + "register.dat", ProgramDir);
     ProbeResults r;
     probe.probe(clip, [&r](const ProbeOutcome& outcome) { r = outcome.results; });
     EXPECT_TRUE(waitUntil([&] { return !probe.isBusy(); }, 60000));
-    Toriginalinfo info;
+    SourceFacts info;
     info.SourcePath = clip;
     info.FrameSize = r.ProbeFrameSize;
     info.Duration = r.ProbeDuration;
@@ -155,10 +155,10 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
     ProfileSelection selection(ProgramDir, settings);
     selection.select(slot);
 
-    const Toriginalinfo info = probedFacts(matrixClip());
+    const SourceFacts info = probedFacts(matrixClip());
     ASSERT_EQ(info.FrameSize, "640x480");
     ASSERT_EQ(info.Duration, "00:00:03");
-    const TFileTimes times;
+    const FileTimes times;
     const PreparedJob job = PrepareJob({selection.profile(), selection.lists().state()}, {info, times, "clip 640x480"},
                                        folder.filePath("out"), {ProgramDir + "register.dat", ProgramDir});
     const QString commandLine = EncoderCommandLine(job.record);

@@ -32,9 +32,9 @@ struct RunnerTest : ::testing::Test {
 
     // A plain MPEG-4 job; `readLive` makes the encoder read its input at the
     // input's own pace, so a job lasts as long as its clip.
-    intputrec record(const QString& input, const QString& output, int seconds, bool readLive = false)
+    JobRecord record(const QString& input, const QString& output, int seconds, bool readLive = false)
     {
-        intputrec r;
+        JobRecord r;
         r.encoder_path = QString(VC_PROGRAM_DIR) + "register.dat";
         r.work_dir = VC_PROGRAM_DIR;
         r.input_file = input;
@@ -70,7 +70,7 @@ TEST_F(RunnerTest, AJobRunsToItsEndWithRisingProgress)
 
 TEST_F(RunnerTest, AFailingEncoderIsReportedWithItsMessagesAndLeavesNoFile)
 {
-    intputrec r = record(testClip(Clip::H264AacMp4), session.path("bad.avi"), 3);
+    JobRecord r = record(testClip(Clip::H264AacMp4), session.path("bad.avi"), 3);
     r.profile_args = "-f avi -vcodec no_such_codec";
     runner.Launch(r);
     ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 60000));
@@ -82,7 +82,7 @@ TEST_F(RunnerTest, AFailingEncoderIsReportedWithItsMessagesAndLeavesNoFile)
 
 TEST_F(RunnerTest, AnEncoderThatCannotStartEndsTheJobOnce)
 {
-    intputrec r = record(testClip(Clip::H264AacMp4), session.path("x.avi"), 3);
+    JobRecord r = record(testClip(Clip::H264AacMp4), session.path("x.avi"), 3);
     r.encoder_path = session.path("missing/register.dat");
     runner.Launch(r);
     EXPECT_TRUE(ends.isEmpty()) << "the end is reported after the launch has returned";
@@ -166,7 +166,7 @@ TEST_F(RunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn
     const QString fake = session.writeFile("lingering", LingeringEncoder);
     QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const auto job = [&](const QString& input, const QString& output) {
-        intputrec r;
+        JobRecord r;
         r.encoder_path = fake;
         r.work_dir = session.home();
         r.input_file = session.path(input);

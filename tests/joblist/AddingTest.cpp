@@ -58,7 +58,7 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeCheckedRowsWithTheirFacts)
 
     const JobSettings settings{main().profiles().profile(), main().profiles().lists().state()};
     for (int row = 0; row < 5; ++row) {
-        const Toriginalinfo& info = list().FileInfos[size_t(row)];
+        const SourceFacts& info = list().FileInfos[size_t(row)];
         EXPECT_EQ(lv().topLevelItem(row)->checkState(0), Qt::Checked) << row;
         EXPECT_EQ(list().FileTimes[size_t(row)].Duration, 3) << row;
         EXPECT_EQ(list().FileTimes[size_t(row)].CutBegin, 0) << row;
@@ -66,13 +66,13 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeCheckedRowsWithTheirFacts)
         EXPECT_FALSE(column(3)[row].isEmpty()) << row;
         EXPECT_EQ(column(3)[row], EstimateOutputSize(PlannedOutputBitrate(settings, info), 3)) << row;
     }
-    const Toriginalinfo& aviFacts = list().FileInfos[0];
+    const SourceFacts& aviFacts = list().FileInfos[0];
     EXPECT_EQ(aviFacts.VideoCodec, "mpeg4");
     EXPECT_EQ(aviFacts.FrameRate, " 25.00 tb(r)");
     EXPECT_EQ(aviFacts.AudioCodec, "mp3");
     EXPECT_GT(aviFacts.VideoBitrate.toInt(), 300);
     EXPECT_GT(aviFacts.AudioBitrate.toInt(), 100);
-    const Toriginalinfo& wavFacts = list().FileInfos[3];
+    const SourceFacts& wavFacts = list().FileInfos[3];
     EXPECT_EQ(wavFacts.FrameSize, "320x240");
     EXPECT_EQ(wavFacts.VideoBitrate, "0");
     EXPECT_EQ(wavFacts.AudioBitrate, "1411");

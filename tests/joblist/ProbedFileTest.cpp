@@ -59,7 +59,7 @@ TEST(ProbedFile, TheRecordKeepsTheProbeTextsAndTheTimes)
     r.ProbeChannels = " stereo";
     const ProbedFile file = probedFile("/films/my clip.avi", r);
     EXPECT_EQ(file.caption, "my clip");
-    const Toriginalinfo& info = file.info;
+    const SourceFacts& info = file.info;
     EXPECT_EQ(info.SourcePath, "/films/my clip.avi");
     EXPECT_EQ(info.Duration, "00:01:30");
     EXPECT_EQ(info.VideoCodec, "mpeg4");

@@ -99,9 +99,9 @@ struct Preview : ::testing::Test {
     // reports it.
     void click(const char* object)
     {
-        SkinObject* source = TSkin::findObject(main().skin().skinForm(&main()), QString::fromLatin1(object));
+        SkinObject* source = SkinControl::findObject(main().skin().skinForm(&main()), QString::fromLatin1(object));
         if (!source)
-            source = TSkin::findObject(main().skin().skinForm(&cutter()), QString::fromLatin1(object));
+            source = SkinControl::findObject(main().skin().skinForm(&cutter()), QString::fromLatin1(object));
         ASSERT_NE(source, nullptr) << object;
         main().Skin1Click(source);
     }

@@ -48,9 +48,9 @@ struct SkinnedMain : ::testing::Test {
 
     SkinObject* object(const QString& name)
     {
-        if (SkinObject* found = TSkin::findObject(main().skin().skinForm(&main()), name))
+        if (SkinObject* found = SkinControl::findObject(main().skin().skinForm(&main()), name))
             return found;
-        return TSkin::findObject(main().skin().skinForm(windows->cutter), name);
+        return SkinControl::findObject(main().skin().skinForm(windows->cutter), name);
     }
 
     void click(const QString& name) { main().Skin1Click(object(name)); }

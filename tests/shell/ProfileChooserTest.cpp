@@ -164,7 +164,7 @@ TEST_F(Chooser, TheChooserIsRefusedDuringAConversion)
 {
     start();
     main().state().Converting = true;
-    main().Skin1Click(TSkin::findObject(main().skin().skinForm(&main()), "profiles"));
+    main().Skin1Click(SkinControl::findObject(main().skin().skinForm(&main()), "profiles"));
     EXPECT_FALSE(chooser().isOpen());
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);

@@ -13,7 +13,7 @@ namespace {
 struct SkinnedWindow : ::testing::Test {
     TestSession session;
     QWidget window;
-    TSkin skin;
+    SkinControl skin;
 
     void SetUp() override
     {
@@ -42,16 +42,16 @@ TEST_F(SkinnedWindow, NamedFormReplacesTheDefaultForm)
 {
     ASSERT_NE(skin.skinForm(&window), nullptr);
     EXPECT_EQ(skin.skinForm(&window)->name(), "main");
-    EXPECT_NE(TSkin::findObject(skin.skinForm(&window), "go"), nullptr);
+    EXPECT_NE(SkinControl::findObject(skin.skinForm(&window), "go"), nullptr);
     EXPECT_EQ(surface()->geometry(), window.rect());
     EXPECT_THROW(skin.applySkin(&window, "missing"), std::exception);
 }
 
 TEST_F(SkinnedWindow, AClickReachesTheObjectUnderThePointer)
 {
-    QSignalSpy down(&skin, &TSkin::OnMouseDown);
-    QSignalSpy up(&skin, &TSkin::OnMouseUp);
-    QSignalSpy clicks(&skin, &TSkin::OnClick);
+    QSignalSpy down(&skin, &SkinControl::objectPressed);
+    QSignalSpy up(&skin, &SkinControl::objectReleased);
+    QSignalSpy clicks(&skin, &SkinControl::objectClicked);
     QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(20, 20));
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0][0].value<SkinObject*>()->name(), "go");
@@ -66,9 +66,9 @@ TEST_F(SkinnedWindow, AClickReachesTheObjectUnderThePointer)
 
 TEST_F(SkinnedWindow, DraggingTheScrollBarTracksItsPosition)
 {
-    QSignalSpy track(&skin, &TSkin::OnScrollTrack);
-    QSignalSpy clicks(&skin, &TSkin::OnClick);
-    SkinObject* seek = TSkin::findObject(skin.skinForm(&window), "seek");
+    QSignalSpy track(&skin, &SkinControl::scrollTracked);
+    QSignalSpy clicks(&skin, &SkinControl::objectClicked);
+    SkinObject* seek = SkinControl::findObject(skin.skinForm(&window), "seek");
     // The thumb runs over the bar less its end caps (the radius, 4 pixels).
     QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(104, 105));
     QTest::mouseMove(surface(), QPoint(155, 105));
@@ -84,7 +84,7 @@ TEST_F(SkinnedWindow, DraggingTheScrollBarTracksItsPosition)
 
 TEST_F(SkinnedWindow, WindowActionsAreTheSkinsOwn)
 {
-    QSignalSpy clicks(&skin, &TSkin::OnClick);
+    QSignalSpy clicks(&skin, &SkinControl::objectClicked);
     QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(285, 15));
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(clicks.isEmpty());
@@ -92,7 +92,7 @@ TEST_F(SkinnedWindow, WindowActionsAreTheSkinsOwn)
 
 TEST_F(SkinnedWindow, MovingThePointerReportsTheObjectOrTheBackground)
 {
-    QSignalSpy moves(&skin, &TSkin::OnMouseMove);
+    QSignalSpy moves(&skin, &SkinControl::pointerMoved);
     QTest::mouseMove(surface(), QPoint(20, 20));
     ASSERT_TRUE(waitUntil([&] { return moves.size() >= 1; }, 5000));
     QTest::mouseMove(surface(), QPoint(150, 60));

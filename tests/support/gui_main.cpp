@@ -1,5 +1,6 @@
-#include "shell/Application.h"
 #include "support/ScriptedDesktop.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
         std::puts("No X display: skipped.");
         return 77;
     }
-    Application app(argc, argv);
+    QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "conversion/NumberText.h"
+#include "platform/NumberText.h"
 
 #include "platform/AppError.h"
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStyle>
 
+#include <optional>
+
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -12,18 +14,20 @@ class QTreeWidgetItem;
 // desktop, the home folder, the computer with the whole file system and every
 // mounted volume. The places that stand for no folder cannot be chosen. A
 // folder's subfolders are read when it is first opened and not again.
-class Tfm_dir final : public QDialog {
+// (The classic `Tfm_dir`.)
+class FolderChooser final : public QDialog {
     Q_OBJECT
 public:
-    explicit Tfm_dir(QWidget* parent = nullptr);
+    explicit FolderChooser(QWidget* parent = nullptr);
 
-    // The folder chosen at the last use; empty when none was. Closing the
-    // dialog by its close box leaves it as it was.
-    QString ChosenFolder;
+    // Shows the chooser under the caption and gives the folder chosen with
+    // Ok; nothing when it is closed any other way (Cancel, Esc, its close
+    // box).
+    std::optional<QString> choose(const QString& caption);
 
-    QTreeWidget* ShellTreeView1 = nullptr;
-    QPushButton* btn_ok = nullptr;
-    QPushButton* btn_cancel = nullptr;
+    QTreeWidget* tree = nullptr;     // ShellTreeView1
+    QPushButton* okButton = nullptr; // btn_ok
+    QPushButton* cancelButton = nullptr; // btn_cancel
 
     // Opens the tree down to a folder and returns its entry; none when the
     // folder is not there. The entry's folder is folderOf(entry).
@@ -34,11 +38,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void btn_okClick();
-    void btn_cancelClick();
+    void okClicked();
     QTreeWidgetItem* place(QTreeWidgetItem* parent, const QString& caption, const QString& folder,
                            QStyle::StandardPixmap icon);
     void readSubfolders(QTreeWidgetItem* entry);
 
     QTreeWidgetItem* m_fileSystem = nullptr;
+    QString m_chosen;
 };

@@ -6,7 +6,7 @@
 
 // The run record of one encoder run. The text pieces carry their own leading
 // blanks; the command line joins them in a fixed order.
-struct intputrec {
+struct JobRecord {
     QString input_file;
     QString output_file;
     QString encoder_path;

@@ -1,4 +1,6 @@
-#include "joblist/DirDialog.h"
+#include "joblist/FolderChooser.h"
+
+#include "platform/Desktop.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -11,29 +13,29 @@ constexpr int FolderRole = Qt::UserRole;
 constexpr int ReadRole = Qt::UserRole + 1;
 } // namespace
 
-Tfm_dir::Tfm_dir(QWidget* parent)
+FolderChooser::FolderChooser(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fm_dir"));
     setWindowTitle(QStringLiteral("Output Directory"));
     setFixedSize(320, 400);
 
-    ShellTreeView1 = new QTreeWidget(this);
-    ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
-    ShellTreeView1->setGeometry(8, 8, 304, 344);
-    ShellTreeView1->setHeaderHidden(true);
-    ShellTreeView1->setRootIsDecorated(false);
-    ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(ShellTreeView1, &QTreeWidget::itemExpanded, this, &Tfm_dir::readSubfolders);
+    tree = new QTreeWidget(this);
+    tree->setObjectName(QStringLiteral("ShellTreeView1"));
+    tree->setGeometry(8, 8, 304, 344);
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(false);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(tree, &QTreeWidget::itemExpanded, this, &FolderChooser::readSubfolders);
 
-    btn_ok = new QPushButton(QStringLiteral("Ok"), this);
-    btn_ok->setObjectName(QStringLiteral("btn_ok"));
-    btn_ok->setGeometry(72, 362, 81, 27);
-    btn_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
-    btn_cancel->setGeometry(168, 362, 81, 27);
-    connect(btn_ok, &QPushButton::clicked, this, &Tfm_dir::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &Tfm_dir::btn_cancelClick);
+    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setObjectName(QStringLiteral("btn_ok"));
+    okButton->setGeometry(72, 362, 81, 27);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("btn_cancel"));
+    cancelButton->setGeometry(168, 362, 81, 27);
+    connect(okButton, &QPushButton::clicked, this, &FolderChooser::okClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     QTreeWidgetItem* desktopPlace = place(nullptr, QStringLiteral("Desktop"), {}, QStyle::SP_DesktopIcon);
     QTreeWidgetItem* home = place(desktopPlace, QStringLiteral("Home"), QDir::homePath(), QStyle::SP_DirHomeIcon);
@@ -46,13 +48,13 @@ Tfm_dir::Tfm_dir(QWidget* parent)
     desktopPlace->setExpanded(true);
     computer->setExpanded(true);
     home->setExpanded(true);
-    ShellTreeView1->setCurrentItem(desktopPlace);
+    tree->setCurrentItem(desktopPlace);
 }
 
-QTreeWidgetItem* Tfm_dir::place(QTreeWidgetItem* parent, const QString& caption, const QString& folder,
+QTreeWidgetItem* FolderChooser::place(QTreeWidgetItem* parent, const QString& caption, const QString& folder,
                                 QStyle::StandardPixmap icon)
 {
-    auto* entry = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ShellTreeView1);
+    auto* entry = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     entry->setText(0, caption);
     entry->setIcon(0, style()->standardIcon(icon));
     entry->setData(0, FolderRole, folder);
@@ -61,12 +63,12 @@ QTreeWidgetItem* Tfm_dir::place(QTreeWidgetItem* parent, const QString& caption,
     return entry;
 }
 
-QString Tfm_dir::folderOf(const QTreeWidgetItem* entry)
+QString FolderChooser::folderOf(const QTreeWidgetItem* entry)
 {
     return entry ? entry->data(0, FolderRole).toString() : QString();
 }
 
-void Tfm_dir::readSubfolders(QTreeWidgetItem* entry)
+void FolderChooser::readSubfolders(QTreeWidgetItem* entry)
 {
     const QString folder = folderOf(entry);
     if (folder.isEmpty() || entry->data(0, ReadRole).toBool())
@@ -83,7 +85,7 @@ void Tfm_dir::readSubfolders(QTreeWidgetItem* entry)
     entry->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
-QTreeWidgetItem* Tfm_dir::reveal(const QString& folder)
+QTreeWidgetItem* FolderChooser::reveal(const QString& folder)
 {
     QTreeWidgetItem* entry = m_fileSystem;
     const QStringList names = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -101,22 +103,26 @@ QTreeWidgetItem* Tfm_dir::reveal(const QString& folder)
     return entry;
 }
 
-void Tfm_dir::showEvent(QShowEvent* event)
+void FolderChooser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());
 }
 
-void Tfm_dir::btn_okClick()
+std::optional<QString> FolderChooser::choose(const QString& caption)
 {
-    ChosenFolder = folderOf(ShellTreeView1->currentItem());
-    if (!ChosenFolder.isEmpty())
-        accept();
+    setWindowTitle(caption);
+    m_chosen.clear();
+    if (desktop().exec(*this) != QDialog::Accepted || m_chosen.isEmpty())
+        return std::nullopt;
+    return m_chosen;
 }
 
-void Tfm_dir::btn_cancelClick()
+// A place that stands for no folder cannot be chosen: the chooser stays open.
+void FolderChooser::okClicked()
 {
-    ChosenFolder.clear();
-    reject();
+    m_chosen = folderOf(tree->currentItem());
+    if (!m_chosen.isEmpty())
+        accept();
 }

@@ -1,0 +1,104 @@
+#include "joblist/FileAdder.h"
+
+#include "joblist/MediaFileTypes.h"
+#include "joblist/ProbedFile.h"
+#include "platform/AppError.h"
+#include "platform/Guarded.h"
+#include "probe/ProbeRunner.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
+    : QObject(parent), m_files(files), m_probe(probe)
+{
+}
+
+QList<FileAdder::Entry> FileAdder::folderEntries(const QString& folder)
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QList<Entry> entries;
+    QDirIterator scan(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (scan.hasNext()) {
+        const QString name = scan.nextFileInfo().fileName();
+        if (folderScanAccepts(name))
+            entries.append({prefix + name, name});
+    }
+    return entries;
+}
+
+QList<FileAdder::Entry> FileAdder::fileEntries(const QStringList& sourcePaths)
+{
+    QList<Entry> entries;
+    for (const QString& path : sourcePaths)
+        entries.append({path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)});
+    return entries;
+}
+
+bool FileAdder::add(QList<Entry> entries)
+{
+    if (isAdding())
+        return false;
+    m_run = Run{std::move(entries)};
+    probeNext();
+    return true;
+}
+
+void FileAdder::probeNext()
+{
+    while (m_run && !m_run->entries.isEmpty()) {
+        const Entry entry = m_run->entries.first();
+        emit probing(entry.shownName);
+        const QFileInfo source(entry.sourcePath);
+        if (!source.exists() || source.isFile()) {
+            m_probe.probe(entry.sourcePath,
+                          [this](const ProbeOutcome& outcome) { runGuarded([&] { probed(outcome); }); });
+            return;
+        }
+        // A pipe or a device could keep the probe waiting for data for ever,
+        // and a folder is no media either: no attempt would take it.
+        m_run->entries.removeFirst();
+        emit notSupported(entry.shownName);
+    }
+    // A report may have seen the add stopped already.
+    if (m_run)
+        end();
+}
+
+void FileAdder::probed(const ProbeOutcome& outcome)
+{
+    const Entry entry = m_run->entries.first();
+    std::optional<ProbedFile> file;
+    if (!outcome.timedOut) {
+        try {
+            file = probedFile(entry.sourcePath, outcome.results);
+        } catch (const AppError&) {
+        }
+    }
+    if (!file && !outcome.timedOut && !m_run->secondAttempt) {
+        m_run->secondAttempt = true;
+        probeNext();
+        return;
+    }
+    m_run->entries.removeFirst();
+    m_run->secondAttempt = false;
+    if (file)
+        m_files.append(file->caption, file->info, file->times);
+    else
+        emit notSupported(entry.shownName);
+    probeNext();
+}
+
+void FileAdder::stop()
+{
+    if (!m_run)
+        return;
+    m_probe.cancel();
+    end();
+}
+
+void FileAdder::end()
+{
+    m_run.reset();
+    emit finished();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "joblist/FileListModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ProbeRunner;
+struct ProbeOutcome;
+
+// Adds files to the list: each is probed in turn, on the event loop, and
+// appended as a checked file once its probe makes sense of it. A file that
+// fails is tried once more (not after a probe that stalled) and then
+// reported. No file number is held across a probe, so the list may change
+// meanwhile.
+class FileAdder final : public QObject {
+    Q_OBJECT
+public:
+    // A file to add, and the name the hint line and a report show for it.
+    struct Entry {
+        QString sourcePath;
+        QString shownName;
+    };
+
+    FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent = nullptr);
+
+    // The entries of a folder that adding a folder takes: one level, every
+    // kind of entry whose name has one of the scanned video types.
+    static QList<Entry> folderEntries(const QString& folder);
+    static QList<Entry> fileEntries(const QStringList& sourcePaths);
+
+    // Starts adding and returns; false, doing nothing, while an add runs.
+    bool add(QList<Entry> entries);
+    // Ends the add at once, the file being probed included.
+    void stop();
+    bool isAdding() const { return m_run.has_value(); }
+
+signals:
+    void probing(const QString& shownName);
+    // The file cannot be converted. The add goes on when the receiver
+    // returns.
+    void notSupported(const QString& shownName);
+    void finished();
+
+private:
+    struct Run {
+        QList<Entry> entries; // the first one is being probed
+        bool secondAttempt = false;
+    };
+
+    void probeNext();
+    void probed(const ProbeOutcome& outcome);
+    void end();
+
+    FileListModel& m_files;
+    ProbeRunner& m_probe;
+    std::optional<Run> m_run;
+};

@@ -1,0 +1,41 @@
+#include "preview/Snapshot.h"
+
+#include "conversion/ArgumentPieces.h"
+#include "joblist/FileListModel.h"
+#include "preview/SnapshotName.h"
+
+JobRecord snapshotRecord(const JobSettings& settings, const ListedFile& file, const QString& folder,
+                         const QString& position, const EncoderPlace& encoder)
+{
+    JobRecord r;
+    r.input_file = file.facts.SourcePath;
+    r.output_file = SnapshotPath(folder, file.caption);
+    r.encoder_path = encoder.encoderPath;
+    r.work_dir = encoder.workDir;
+    r.size_arg = sizeArgument(settings, file.facts);
+    r.start_arg = QStringLiteral(" -ss ") + position;
+    r.length_arg = QStringLiteral(" -t 0.01");
+    r.profile_args = QStringLiteral(" -f image2 ");
+    return r;
+}
+
+Snapshot::Snapshot(QObject* parent)
+    : QObject(parent),
+      m_runner({[](int) {}, [](int) {},
+                [this](const JobEnd& end) {
+                    if (end.succeeded)
+                        emit saved(end.record.output_file);
+                    else
+                        emit failed(end.record.output_file, end.messages.isEmpty() ? QString() : end.messages.last());
+                }},
+               this)
+{
+}
+
+bool Snapshot::take(const JobRecord& record)
+{
+    if (isWriting())
+        return false;
+    m_runner.Launch(record);
+    return true;
+}
