@@ -1,5 +1,6 @@
 #include "profiles/ProfileChooser.h"
 
+#include "platform/Guarded.h"
 #include "profiles/ProfileCatalogue.h"
 #include "skin/PictureBox.h"
 #include "skin/SkinObject.h"
@@ -86,7 +87,7 @@ ProfileChooser::ProfileChooser(QWidget* window, QString programDir, QString exeF
     Image13->resize(pl_back->size());
     // The frame's picture answers the pointer like the filler at the foot of
     // the AVI sub-page.
-    connect(Image13, &PictureBox::mouseMoved, this, [this] { rowEntered(109); });
+    connect(Image13, &PictureBox::mouseMoved, this, guarded([this] { rowEntered(109); }));
     createCategoryColumn();
     createPages();
     CloseProfileChooser();
@@ -104,7 +105,7 @@ void ProfileChooser::createCategoryColumn()
         picture->setCursor(Qt::PointingHandCursor);
         top += category.height;
         const int number = category.number;
-        connect(picture, &PictureBox::mouseMoved, this, [this, number] { categoryEntered(number); });
+        connect(picture, &PictureBox::mouseMoved, this, guarded([this, number] { categoryEntered(number); }));
         m_categories.insert(number, picture);
     }
     Image3 = new PictureBox(QStringLiteral("Image3"), pl_main);
@@ -133,10 +134,10 @@ void ProfileChooser::createPages()
             const RowPlace place = rowPlace(number);
             row->setGeometry(0, place.top, layout.width, place.height);
             if (rowPointer(number) != RowPointer::None)
-                connect(row, &PictureBox::mouseMoved, this, [this, number] { rowEntered(number); });
+                connect(row, &PictureBox::mouseMoved, this, guarded([this, number] { rowEntered(number); }));
             if (answersClick(number)) {
                 row->setCursor(Qt::PointingHandCursor);
-                connect(row, &PictureBox::clicked, this, [this, number] { rowClicked(number); });
+                connect(row, &PictureBox::clicked, this, guarded([this, number] { rowClicked(number); }));
             }
             m_rows.insert(number, row);
         }
@@ -154,10 +155,10 @@ void ProfileChooser::createPages()
     Image5 = link(QStringLiteral("Image5"), page("pl_audio2"), 239, 71, back);
     for (PictureBox* pageLink : {Image94, Image93, Image2, Image5})
         pageLink->setCursor(Qt::PointingHandCursor);
-    connect(Image94, &PictureBox::clicked, this, &ProfileChooser::Image94Click);
-    connect(Image93, &PictureBox::clicked, this, &ProfileChooser::Image93Click);
-    connect(Image2, &PictureBox::clicked, this, &ProfileChooser::Image2Click);
-    connect(Image5, &PictureBox::clicked, this, &ProfileChooser::Image5Click);
+    connect(Image94, &PictureBox::clicked, this, guarded([this] { Image94Click(); }));
+    connect(Image93, &PictureBox::clicked, this, guarded([this] { Image93Click(); }));
+    connect(Image2, &PictureBox::clicked, this, guarded([this] { Image2Click(); }));
+    connect(Image5, &PictureBox::clicked, this, guarded([this] { Image5Click(); }));
 }
 
 QString ProfileChooser::picturePath(const QString& relative) const

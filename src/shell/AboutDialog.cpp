@@ -1,6 +1,7 @@
 #include "shell/AboutDialog.h"
 
 #include "platform/Desktop.h"
+#include "platform/Guarded.h"
 #include "shell/ProgramNames.h"
 #include "shell/WebPages.h"
 
@@ -49,9 +50,9 @@ AboutDialog::AboutDialog(QString programDir, QString exeFileName, QWidget* paren
     layout->addLayout(buttons);
     setFixedSize(380, 190);
 
-    connect(contactButton, &QPushButton::clicked, this, [this] {
+    connect(contactButton, &QPushButton::clicked, this, guarded([this] {
         desktop().openUrl(webPageUrl(m_programDir, WebPage::Contact, isBrandEdition(m_exeFileName)));
-    });
+    }));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

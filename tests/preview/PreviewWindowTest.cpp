@@ -1,9 +1,9 @@
-#include "conversion/ConversionRunner.h"
 #include "conversion/JobPreparation.h"
-#include "joblist/JobList.h"
+#include "joblist/FileListView.h"
 #include "preview/CutterDialog.h"
 #include "preview/PreviewPlayer.h"
-#include "shell/AppWindows.h"
+#include "profiles/SettingsDialog.h"
+#include "skin/ImageButton.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
 #include "skin/SkinForm.h"
@@ -85,14 +85,15 @@ QImage frameAt(const QString& clip, int second, const QString& folder)
 struct Preview : ::testing::Test {
     TestSession session;
     ScriptedDesktopScope desktop;
-    std::unique_ptr<AppWindows> windows;
+    std::unique_ptr<MainWindow> window;
 
-    Tfm_main& main() { return *windows->main; }
-    Tfm_dvdcutter& cutter() { return *windows->cutter; }
-    QTreeWidget& lv() { return *main().lv; }
-    AppState& state() { return main().state(); }
-    QString status(int row) { return lv().topLevelItem(row)->text(StatusColumn); }
-    QString shownTime() { return main().skinObjects().play_time->text(); }
+    MainWindow& main() { return *window; }
+    CutterDialog& cutter() { return main().cutter(); }
+    PreviewPlayer& player() { return main().player(); }
+    const FileListModel& files() { return main().files(); }
+    ImageButton* button(const char* name) { return main().findChild<ImageButton*>(name); }
+    QString status(int row) { return files().file(files().idAt(row))->status; }
+    QString shownTime() { return main().skinObjects().playTime->text(); }
     QWidget* video(QWidget& panel) { return panel.findChild<QWidget*>(QStringLiteral("video")); }
 
     // A click on a skin object of the main window or the cutter, as the skin
@@ -103,14 +104,14 @@ struct Preview : ::testing::Test {
         if (!source)
             source = SkinControl::findObject(main().skin().skinForm(&cutter()), QString::fromLatin1(object));
         ASSERT_NE(source, nullptr) << object;
-        main().Skin1Click(source);
+        main().skinClicked(source);
     }
 
     void SetUp() override
     {
-        windows = std::make_unique<AppWindows>(testProgram());
+        window = std::make_unique<MainWindow>(testProgram());
         main().show();
-        main().ed_output->setText(session.path("out/"));
+        main().findChild<QLineEdit*>("ed_output")->setText(session.path("out/"));
     }
 
     void add(const QStringList& names, int seconds)
@@ -120,32 +121,35 @@ struct Preview : ::testing::Test {
             paths.append(session.path(name));
             QFile::copy(testClip(Clip::H264AacMp4, seconds), paths.last());
         }
-        main().jobList().addChosenFiles(paths);
-        ASSERT_TRUE(waitUntil([this] { return !main().jobList().isAdding(); }, 60000));
+        desktop->fileChoices.push_back(paths);
+        main().addFiles();
+        ASSERT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }, 60000));
     }
 
+    // A click on the file's row, as the user selects it.
     void select(int row)
     {
-        lv().clearSelection();
-        lv().topLevelItem(row)->setSelected(true);
-        main().jobList().lvClick();
+        FileListView& list = main().fileList();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(row, FileListModel::FrameSizeColumn)).center());
+        ASSERT_EQ(list.selectedFile(), files().idAt(row));
     }
 
     bool timeMoves() { return waitUntil([this] { return shownTime() != "00:00:00"; }, 15000); }
     // The player has reported a position: the file is really playing.
     bool positionMoves()
     {
-        return waitUntil([this] { return main().player().position.ReportedPosition > 0; }, 15000);
+        return waitUntil([this] { return player().position.ReportedPosition > 0; }, 15000);
     }
 
     // Press, drag and release on the main window's seek bar.
     void seekTo(int barPosition)
     {
-        SkinObject* bar = main().skinObjects().play_bar;
-        main().Skin1MouseDown(bar);
+        SkinObject* bar = main().skinObjects().playBar;
+        main().skinPressed(bar);
         bar->setPosition(barPosition);
-        main().Skin1ScrollTrack(bar, barPosition);
-        main().Skin1MouseUp(bar);
+        main().skinScrollTracked(bar, barPosition);
+        main().skinReleased(bar);
     }
 
     // On a real display the player draws into the panel: the picture there is
@@ -172,20 +176,20 @@ TEST_F(Preview, PlaysTheSelectedFileEndsByItselfAndPlaysAgain)
     select(0);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        main().bt_play->click();
-        EXPECT_TRUE(state().Playing);
+        button("bt_play")->click();
+        EXPECT_TRUE(player().isPlaying());
         EXPECT_EQ(status(0), "Play");
-        EXPECT_TRUE(main().pl_play->isVisible());
-        EXPECT_TRUE(main().bt_playstop->isEnabled());
-        EXPECT_FALSE(main().bt_dvdopen->isEnabled()) << "list commands rest while the preview plays";
-        expectPictureIn(*main().pl_play);
+        EXPECT_TRUE(main().findChild<QWidget*>("pl_play")->isVisible());
+        EXPECT_TRUE(button("bt_playstop")->isEnabled());
+        EXPECT_FALSE(button("bt_dvdopen")->isEnabled()) << "list commands rest while the preview plays";
+        expectPictureIn(*main().findChild<QWidget*>("pl_play"));
 
         ASSERT_TRUE(timeMoves()) << "the running time moves";
-        ASSERT_TRUE(waitUntil([this] { return !state().Playing; }, 20000)) << "the end of the file stops it";
+        ASSERT_TRUE(waitUntil([this] { return !player().isPlaying(); }, 20000)) << "the end of the file stops it";
         EXPECT_EQ(status(0), "Stop");
-        EXPECT_FALSE(main().pl_play->isVisible());
+        EXPECT_FALSE(main().findChild<QWidget*>("pl_play")->isVisible());
         EXPECT_EQ(shownTime(), "00:00:00");
-        EXPECT_TRUE(main().bt_dvdopen->isEnabled());
+        EXPECT_TRUE(button("bt_dvdopen")->isEnabled());
         select(0);
     }
 }
@@ -200,36 +204,36 @@ TEST_F(Preview, PauseResumeAndStop)
     ASSERT_TRUE(timeMoves());
     SkinObject* pause = main().skinObjects().pause;
     EXPECT_TRUE(pause->isOn());
-    EXPECT_FALSE(main().bt_play->isVisible()) << "the pause object stands in the play button's place";
+    EXPECT_FALSE(button("bt_play")->isVisible()) << "the pause object stands in the play button's place";
 
     click("pause");
-    EXPECT_TRUE(state().Paused);
+    EXPECT_TRUE(player().isPaused());
     EXPECT_EQ(status(0), "Pause");
-    EXPECT_FALSE(main().player().play_time.isActive());
+    EXPECT_FALSE(player().positionTimer().isActive());
     EXPECT_FALSE(pause->isOn());
-    EXPECT_TRUE(main().bt_play->isVisible() && main().bt_play->isEnabled()) << "Play resumes a paused file";
+    EXPECT_TRUE(button("bt_play")->isVisible() && button("bt_play")->isEnabled()) << "Play resumes a paused file";
 
-    main().bt_play->click();
-    EXPECT_FALSE(state().Paused) << "Play on a paused file resumes it";
-    EXPECT_TRUE(state().Playing);
+    button("bt_play")->click();
+    EXPECT_FALSE(player().isPaused()) << "Play on a paused file resumes it";
+    EXPECT_TRUE(player().isPlaying());
     EXPECT_EQ(status(0), "Play");
     EXPECT_TRUE(pause->isOn());
 
-    QWidget* picture = video(*main().pl_play);
+    QWidget* picture = video(*main().findChild<QWidget*>("pl_play"));
     ASSERT_NE(picture, nullptr);
     QTest::mouseClick(picture, Qt::LeftButton);
-    EXPECT_TRUE(state().Paused) << "a click on the picture pauses";
+    EXPECT_TRUE(player().isPaused()) << "a click on the picture pauses";
     QTest::mouseClick(picture, Qt::LeftButton);
-    EXPECT_FALSE(state().Paused) << "and a second click resumes";
+    EXPECT_FALSE(player().isPaused()) << "and a second click resumes";
 
     click("pause");
-    ASSERT_TRUE(state().Paused);
-    main().bt_playstop->click();
-    EXPECT_FALSE(state().Playing);
-    EXPECT_FALSE(state().Paused) << "stopping a paused preview clears the pause";
+    ASSERT_TRUE(player().isPaused());
+    button("bt_playstop")->click();
+    EXPECT_FALSE(player().isPlaying());
+    EXPECT_FALSE(player().isPaused()) << "stopping a paused preview clears the pause";
     EXPECT_EQ(status(0), "Stop");
     EXPECT_FALSE(pause->isOn());
-    EXPECT_TRUE(main().bt_play->isVisible());
+    EXPECT_TRUE(button("bt_play")->isVisible());
 
     select(0);
     main().playPreview();
@@ -246,32 +250,32 @@ TEST_F(Preview, ManyPlaybacksInARow)
     const auto descriptors = standardDescriptors();
     desktop->dialogSteps.push_back([this](QDialog&) {
         click("play");
-        EXPECT_TRUE(state().Playing);
-        expectPictureIn(*cutter().pl_play);
+        EXPECT_TRUE(player().isPlaying());
+        expectPictureIn(*cutter().videoPanel);
         click("stop");
-        EXPECT_FALSE(state().Playing);
+        EXPECT_FALSE(player().isPlaying());
         click("play");
-        EXPECT_TRUE(state().Playing);
+        EXPECT_TRUE(player().isPlaying());
         click("cutclose"); // closing while it plays stops it first
-        EXPECT_FALSE(state().Playing);
+        EXPECT_FALSE(player().isPlaying());
         return int(QDialog::Rejected);
     });
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         select(0);
         main().playPreview();
-        expectPictureIn(*main().pl_play);
+        expectPictureIn(*main().findChild<QWidget*>("pl_play"));
         main().nextFile();
         EXPECT_EQ(status(1), "Play");
         main().nextFile();
         EXPECT_EQ(status(2), "Play");
-        expectPictureIn(*main().pl_play);
+        expectPictureIn(*main().findChild<QWidget*>("pl_play"));
         main().previousFile();
         EXPECT_EQ(status(1), "Play");
         ASSERT_TRUE(positionMoves());
         seekTo(5000);
         main().stopPreview();
-        EXPECT_FALSE(state().Playing);
+        EXPECT_FALSE(player().isPlaying());
         select(2);
         main().playPreview();
         ASSERT_TRUE(positionMoves());
@@ -279,7 +283,7 @@ TEST_F(Preview, ManyPlaybacksInARow)
         if (round == 1) {
             select(0);
             main().openCutter();
-            EXPECT_FALSE(state().CutterOpen);
+            EXPECT_FALSE(player().isCutterOpen());
         }
     }
     EXPECT_EQ(desktop->messages.size(), 0) << "no error along the way";
@@ -292,16 +296,16 @@ TEST_F(Preview, PreviousAndNextStopAtTheEnds)
     select(0);
     main().playPreview();
     main().previousFile();
-    EXPECT_TRUE(lv().selectedItems().isEmpty()) << "at the first row Previous only clears the selection";
-    EXPECT_TRUE(state().Playing);
+    EXPECT_TRUE(main().fileList().selectedFiles().isEmpty()) << "at the first row Previous only clears the selection";
+    EXPECT_TRUE(player().isPlaying());
 
     main().nextFile();
-    EXPECT_EQ(main().jobList().PreviewItem, 1);
-    EXPECT_TRUE(state().Playing);
+    EXPECT_EQ(player().previewFile(), files().idAt(1));
+    EXPECT_TRUE(player().isPlaying());
     EXPECT_EQ(status(0), "Stop");
     EXPECT_EQ(status(1), "Play");
     main().nextFile();
-    EXPECT_TRUE(lv().selectedItems().isEmpty());
+    EXPECT_TRUE(main().fileList().selectedFiles().isEmpty());
     main().stopPreview();
 }
 
@@ -313,19 +317,19 @@ TEST_F(Preview, BarSeeksHonourTheStartOffset)
     select(0);
     main().playPreview();
     ASSERT_TRUE(timeMoves());
-    PositionState& position = main().player().position;
+    PositionState& position = player().position;
     position.PlayStartOffset = 10;
-    SkinObject* bar = main().skinObjects().play_bar;
-    main().Skin1MouseDown(bar);
-    EXPECT_TRUE(state().SeekDragging);
-    EXPECT_FALSE(main().player().play_time.isActive()) << "the timer does not move the bar under the mouse";
+    SkinObject* bar = main().skinObjects().playBar;
+    main().skinPressed(bar);
+    EXPECT_TRUE(player().isSeekDragging());
+    EXPECT_FALSE(player().positionTimer().isActive()) << "the timer does not move the bar under the mouse";
     bar->setPosition(5000);
-    main().Skin1ScrollTrack(bar, 5000);
+    main().skinScrollTracked(bar, 5000);
     EXPECT_EQ(shownTime(), "00:00:15") << "dragging shows the bar's time";
-    main().Skin1MouseUp(bar);
+    main().skinReleased(bar);
     EXPECT_EQ(position.LastSeekTarget, 25.0) << "15 s of the bar plus the 10 s offset";
-    EXPECT_FALSE(state().SeekDragging);
-    EXPECT_TRUE(main().player().play_time.isActive());
+    EXPECT_FALSE(player().isSeekDragging());
+    EXPECT_TRUE(player().positionTimer().isActive());
     main().stopPreview();
 }
 
@@ -335,10 +339,10 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
     select(0);
     main().playPreview();
     ASSERT_TRUE(timeMoves());
-    main().skinObjects().play_time->setText("00:00:12");
-    main().bt_images->click();
+    main().skinObjects().playTime->setText("00:00:12");
+    button("bt_images")->click();
     const QString first = session.path("out/clip.bmp");
-    ASSERT_TRUE(waitUntil([&] { return !main().runner().isRunning(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
     ASSERT_TRUE(QFile::exists(first));
     const QImage shot(first);
     EXPECT_EQ(shot.size(), QSize(320, 240)) << "scaled like the profile's frame size";
@@ -347,11 +351,42 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
     const double other = meanDifference(shot, frameAt(clip, 3, session.home()));
     EXPECT_LT(same, other / 2) << "the frame at 00:00:12, not another one (" << same << " against " << other << ")";
 
-    main().bt_images->click();
+    button("bt_images")->click();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(session.path("out/clip_1.bmp")); }, 20000));
     EXPECT_EQ(status(0), "Play") << "a snapshot is no batch";
-    EXPECT_FALSE(state().Converting);
+    EXPECT_FALSE(main().batch().isRunning());
     main().stopPreview();
+}
+
+// A snapshot has a run of its own: one that ends after a file was added is
+// not taken for a batch's job (no file shows "Finish", no finish action), and
+// a batch started while it is written neither waits for it nor drops it.
+TEST_F(Preview, ASnapshotIsNeverABatchJob)
+{
+    add({"clip.mp4"}, 30);
+    desktop->dialogSteps.push_back([](QDialog& dialog) {
+        static_cast<SettingsDialog&>(dialog).setFinishAction(1); // open the folder
+        return int(QDialog::Accepted);
+    });
+    main().showSettings();
+    select(0);
+    main().playPreview();
+    button("bt_images")->click();
+    add({"added.mp4"}, 3);
+    ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
+    EXPECT_NE(status(1), "Finish");
+    EXPECT_TRUE(desktop->openedFolders.isEmpty()) << "no batch ended";
+
+    main().skinObjects().playTime->setText("00:00:05");
+    button("bt_images")->click();
+    ASSERT_TRUE(main().snapshot().isWriting());
+    main().stopPreview();
+    main().startBatch();
+    EXPECT_TRUE(main().batch().isRunning());
+    ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
+    EXPECT_TRUE(QFile::exists(session.path("out/clip_1.bmp"))) << "the second snapshot was written all the same";
+    EXPECT_TRUE(main().batch().isRunning());
+    main().stopBatch();
 }
 
 // The cutter's objects each reach their own command. The clip is 35 s long,
@@ -360,22 +395,22 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
 TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
 {
     add({"a.mp4", "b.mp4"}, 35);
-    const QString sizeBefore = lv().topLevelItem(0)->text(3);
+    const QString sizeBefore = files().file(files().idAt(0))->outputSize;
     desktop->dialogSteps.push_back([this](QDialog&) {
-        EXPECT_TRUE(state().CutterOpen);
-        EXPECT_EQ(cutter().lv->topLevelItemCount(), 2);
-        EXPECT_EQ(cutter().lv->topLevelItem(0)->text(2), "00:00:35");
-        SkinObject* now = main().skinObjects().cut_play_time;
-        QTimer& timer = main().player().play_time;
+        EXPECT_TRUE(player().isCutterOpen());
+        EXPECT_EQ(cutter().list->topLevelItemCount(), 2);
+        EXPECT_EQ(cutter().list->topLevelItem(0)->text(2), "00:00:35");
+        SkinObject* now = main().skinObjects().cutPlayTime;
+        const QTimer& timer = player().positionTimer();
 
         click("play");
-        EXPECT_TRUE(state().Playing);
+        EXPECT_TRUE(player().isPlaying());
         EXPECT_TRUE(waitUntil([&] { return now->text() != "00:00:00"; }, 15000)) << "the cutter's time moves";
         click("pause");
-        EXPECT_TRUE(state().Paused);
+        EXPECT_TRUE(player().isPaused());
         EXPECT_FALSE(timer.isActive());
         click("pause");
-        EXPECT_FALSE(state().Paused);
+        EXPECT_FALSE(player().isPaused());
         EXPECT_TRUE(timer.isActive());
 
         // A step acts only where it stays inside the file; when it acts, the
@@ -406,28 +441,28 @@ TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
         click("end");
         now->setText("00:00:25");
         click("begin");
-        EXPECT_EQ(cutter().lv->topLevelItem(0)->text(1), "00:00:25");
-        EXPECT_EQ(cutter().lv->topLevelItem(0)->text(2), "00:00:10");
-        EXPECT_EQ(main().skinObjects().cut_end_time->text(), "00:00:10");
+        EXPECT_EQ(cutter().list->topLevelItem(0)->text(1), "00:00:25");
+        EXPECT_EQ(cutter().list->topLevelItem(0)->text(2), "00:00:10");
+        EXPECT_EQ(main().skinObjects().cutEndTime->text(), "00:00:10");
 
         click("stop");
-        EXPECT_FALSE(state().Playing);
+        EXPECT_FALSE(player().isPlaying());
         click("cutclose");
-        EXPECT_FALSE(state().CutterOpen);
+        EXPECT_FALSE(player().isCutterOpen());
         return int(QDialog::Accepted);
     });
     select(0);
     main().openCutter();
     EXPECT_EQ(desktop->execTitles.size(), 1);
-    EXPECT_EQ(lv().topLevelItem(0)->text(2), "00:00:15");
-    EXPECT_EQ(lv().topLevelItem(1)->text(2), "00:00:35") << "an uncut file keeps its whole length";
-    EXPECT_NE(lv().topLevelItem(0)->text(3), sizeBefore) << "the output size follows the cut";
-    EXPECT_EQ(lv().topLevelItem(1)->text(3), sizeBefore);
+    EXPECT_EQ(files().file(files().idAt(0))->facts.Duration, "00:00:15");
+    EXPECT_EQ(files().file(files().idAt(1))->facts.Duration, "00:00:35") << "an uncut file keeps its whole length";
+    EXPECT_NE(files().file(files().idAt(0))->outputSize, sizeBefore) << "the output size follows the cut";
+    EXPECT_EQ(files().file(files().idAt(1))->outputSize, sizeBefore);
 
-    const JobList& jobs = main().jobList();
+    const ListedFile& a = *files().file(files().idAt(0));
     const PreparedJob job = PrepareJob(JobSettings{main().profiles().profile(), main().profiles().lists().state()},
-                                       JobSource{jobs.FileInfos[0], jobs.FileTimes[0], "a"}, session.path("out/"),
-                                       EncoderPlace{state().EncoderPath, state().ProgramDir});
+                                       JobSource{a.facts, a.times, "a"}, session.path("out/"),
+                                       EncoderPlace{VC_PROGRAM_DIR "register.dat", VC_PROGRAM_DIR});
     EXPECT_EQ(job.record.start_arg, " -ss 00:00:10");
     EXPECT_EQ(job.record.length_arg, " -t 00:00:15");
     EXPECT_EQ(job.record.duration_secs, 15);
@@ -437,11 +472,12 @@ TEST_F(Preview, RefusalsWhileBusy)
 {
     add({"clip.mp4"}, 30);
     select(0);
-    state().Converting = true;
+    main().startBatch();
+    ASSERT_TRUE(main().batch().isRunning());
     main().playPreview();
-    EXPECT_FALSE(state().Playing);
+    EXPECT_FALSE(player().isPlaying());
     main().openCutter();
-    state().Converting = false;
+    main().stopBatch();
     main().playPreview();
     main().openCutter();
     main().stopPreview();
@@ -455,10 +491,10 @@ TEST_F(Preview, QuittingWhilePlayingAsksNothingAndLetsGoOfTheVideoFirst)
     add({"clip.mp4"}, 30);
     select(0);
     main().playPreview();
-    ASSERT_TRUE(state().Playing);
+    ASSERT_TRUE(player().isPlaying());
     EXPECT_TRUE(main().close());
     EXPECT_TRUE(desktop->messages.isEmpty());
-    EXPECT_FALSE(state().Playing) << "the preview ends before the window's native windows go";
+    EXPECT_FALSE(player().isPlaying()) << "the preview ends before the window's native windows go";
     EXPECT_EQ(status(0), "Stop");
 }
 

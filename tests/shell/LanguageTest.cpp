@@ -1,5 +1,4 @@
 #include "platform/AppError.h"
-#include "shell/AppState.h"
 #include "shell/Language.h"
 #include "support/TestEnvironment.h"
 
@@ -10,15 +9,14 @@ namespace {
 struct Fixture {
     explicit Fixture(const QByteArray& language)
     {
-        state.ProgramDir = session.home();
-        state.ExeFileName = "MyConv.exe";
         if (!language.isNull())
             session.writeFile("language.info", language);
     }
     TestSession session;
-    AppState state;
+    bool converting = false;
     QStringList hints;
-    Messages messages{state, [this](const QString& text) { hints.append(text); }};
+    Messages messages{session.home(), "MyConv", [this] { return converting; },
+                      [this](const QString& text) { hints.append(text); }};
 };
 
 QByteArray numberedLines(int count)
@@ -60,7 +58,7 @@ TEST(Language, ReadAfreshAtEveryCall)
 TEST(Language, WhileConvertingOnly26IsLookedUp)
 {
     Fixture f(numberedLines(37));
-    f.state.Converting = true;
+    f.converting = true;
     QString text = "untouched";
     f.messages.get(10, text);
     EXPECT_EQ(text, "untouched");
@@ -102,9 +100,7 @@ TEST(Language, HintNumbersByObjectName)
 
 TEST(Language, ShippedFileHasATextForEveryNumberInUse)
 {
-    AppState state;
-    state.ProgramDir = VC_PROGRAM_DIR;
-    Messages messages(state, [](const QString&) {});
+    Messages messages(VC_PROGRAM_DIR, "VideoConverter", [] { return false; }, [](const QString&) {});
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 37})
         EXPECT_FALSE(messages.text(n).trimmed().isEmpty()) << n;
 }

@@ -1,5 +1,4 @@
 #include "platform/AppError.h"
-#include "shell/AppState.h"
 #include "shell/MainSettings.h"
 #include "support/TestEnvironment.h"
 
@@ -37,27 +36,21 @@ TEST(MainSettings, UnusableFilesGiveEveryDefault)
 TEST(MainSettings, SaveThenLoadRoundTrips)
 {
     TestSession session;
-    AppState state;
-    state.OutputFolder = session.home() + "out put/";
-    state.CurrentProfile = 104;
-    state.CurrentCategory = 12;
-    state.FinishAction = 2;
-    state.VideoPanelFirst = false;
-    state.AudioPanelFirst = true;
+    const SavedSettings state{session.home() + "out put/", 104, 12, FinishShutdown, false, true};
     const QString path = session.path("m.ini");
     MainSettings(path).save(state);
 
     const MainSettings loaded(path);
     EXPECT_FALSE(loaded.videoPanelFirst());
     EXPECT_TRUE(loaded.audioPanelFirst());
-    EXPECT_EQ(loaded.outputFolder(), state.OutputFolder);
+    EXPECT_EQ(loaded.outputFolder(), state.outputFolder);
     EXPECT_EQ(loaded.category(), 12);
     EXPECT_EQ(loaded.profile(1), 104);
     EXPECT_EQ(loaded.finishAction(), 2);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "[output]\npath=" + state.OutputFolder.toUtf8()
+    EXPECT_EQ(file.readAll(), "[output]\npath=" + state.outputFolder.toUtf8()
                                   + "\n[profiles]\nselcetsubindex=104\nselcetindex=12\nFinishSelcet=2\n"
                                     "[plane]\nvideo=0\naudio=1\n");
 }
@@ -67,7 +60,7 @@ TEST(MainSettings, AFailedWriteStopsTheSaveThere)
     TestSession session;
     const QString blocker = session.writeFile("blocker", "x");
     MainSettings settings(blocker + "/m.ini");
-    EXPECT_THROW(settings.save(AppState{}), AppError);
+    EXPECT_THROW(settings.save(SavedSettings{}), AppError);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
-#include "joblist/DirDialog.h"
-#include "joblist/JobList.h"
+#include "joblist/FileListView.h"
+#include "joblist/FolderChooser.h"
 #include "preview/CutterDialog.h"
 #include "profiles/ProfileChooser.h"
 #include "shell/AboutDialog.h"
-#include "shell/AppWindows.h"
 #include "shell/BackgroundMode.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDesktop.h"
+#include "support/StandInEncoder.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
@@ -33,16 +33,18 @@ QByteArray languageLine(int number)
     return lines.value(number - 1).trimmed();
 }
 
+// The main window over real clips and a stand-in encoder that describes any
+// file at once and converts slowly, so that a batch runs while a test looks.
 struct SkinnedMain : ::testing::Test {
     TestSession session;
     ScriptedDesktopScope desktop;
-    std::unique_ptr<AppWindows> windows;
+    std::unique_ptr<MainWindow> window;
 
-    Tfm_main& main() { return *windows->main; }
+    MainWindow& main() { return *window; }
 
     void start(const QString& exe = "VideoConverter", const ProgramLocation* location = nullptr)
     {
-        windows = std::make_unique<AppWindows>(location ? *location : testProgram(exe));
+        window = std::make_unique<MainWindow>(location ? *location : ProgramLocation{slowEncoderProgram(session), exe});
         main().show();
     }
 
@@ -50,27 +52,43 @@ struct SkinnedMain : ::testing::Test {
     {
         if (SkinObject* found = SkinControl::findObject(main().skin().skinForm(&main()), name))
             return found;
-        return SkinControl::findObject(main().skin().skinForm(windows->cutter), name);
+        return SkinControl::findObject(main().skin().skinForm(&main().cutter()), name);
     }
 
-    void click(const QString& name) { main().Skin1Click(object(name)); }
+    void click(const QString& name) { main().skinClicked(object(name)); }
+    ImageButton* button(const char* name) { return main().findChild<ImageButton*>(name); }
+    const FileListModel& files() { return main().files(); }
 
-    QTreeWidget& lv() { return *main().lv; }
-
-    // Rows of real clips, added through the add-files dialog, checked, with
+    // Files of real clips, added through the add-files dialog, checked, with
     // the first one selected.
     void addRows(int count)
     {
-        QStringList files;
+        QStringList paths;
         for (int n = 1; n <= count; ++n) {
-            files << session.path(QString("clip%1.avi").arg(n));
-            QFile::copy(testClip(Clip::Mpeg4Mp3Avi), files.last());
+            paths << session.path(QString("clip%1.avi").arg(n));
+            QFile::copy(testClip(Clip::Mpeg4Mp3Avi), paths.last());
         }
-        desktop->fileChoices.push_back(files);
+        desktop->fileChoices.push_back(paths);
         main().addFiles();
-        ASSERT_TRUE(waitUntil([this] { return !main().jobList().isAdding(); }, 60000));
-        ASSERT_EQ(lv().topLevelItemCount(), count);
+        ASSERT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }, 60000));
+        ASSERT_EQ(files().count(), count);
         forgetWhatTheDesktopDid();
+    }
+
+    // A batch of the first file, running.
+    void startConverting()
+    {
+        main().checkAll(false);
+        main().fileList().model()->setData(main().fileList().model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        main().startBatch();
+        ASSERT_TRUE(main().batch().isRunning());
+    }
+
+    void startPlaying(int row = 0)
+    {
+        main().fileList().selectOnly(files().idAt(row));
+        main().playPreview();
+        ASSERT_TRUE(main().player().isPlaying());
     }
 
     void forgetWhatTheDesktopDid()
@@ -86,8 +104,8 @@ struct SkinnedMain : ::testing::Test {
     QStringList statuses()
     {
         QStringList texts;
-        for (int row = 0; row < lv().topLevelItemCount(); ++row)
-            texts << lv().topLevelItem(row)->text(4);
+        for (int row = 0; row < files().count(); ++row)
+            texts << files().file(files().idAt(row))->status;
         return texts;
     }
 
@@ -97,11 +115,11 @@ struct SkinnedMain : ::testing::Test {
     QStringList effectsOfClicking(const QString& name)
     {
         forgetWhatTheDesktopDid();
-        const int rows = lv().topLevelItemCount();
+        const int rows = files().count();
         const QStringList statusesBefore = statuses();
-        const bool converting = main().state().Converting;
+        const bool converting = main().batch().isRunning();
         if (name.isEmpty())
-            main().Skin1Click(nullptr);
+            main().skinClicked(nullptr);
         else
             click(name);
         QStringList effects;
@@ -117,15 +135,15 @@ struct SkinnedMain : ::testing::Test {
             effects << "folder " + folder;
         for (const QString& url : desktop->openedUrls)
             effects << "page " + url;
-        if (lv().topLevelItemCount() != rows)
-            effects << QString("rows %1 to %2").arg(rows).arg(lv().topLevelItemCount());
+        if (files().count() != rows)
+            effects << QString("rows %1 to %2").arg(rows).arg(files().count());
         else if (statuses() != statusesBefore)
             effects << "statuses " + statuses().join(' ');
-        if (main().state().Converting != converting)
+        if (main().batch().isRunning() != converting)
             effects << (converting ? "batch stopped" : "batch started");
-        if (main().chooser->isOpen())
+        if (main().chooser().isOpen())
             effects << "profile chooser";
-        main().chooser->CloseProfileChooser();
+        main().chooser().CloseProfileChooser();
         return effects;
     }
 };
@@ -158,7 +176,7 @@ TEST_F(SkinnedMain, ASkinWithoutABoundObjectFailsAtStartUp)
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
     EXPECT_EQ(desktop->messages[0].text, "The skin has no object \"hint\" in form \"zevadirararuvidir\"");
-    EXPECT_TRUE(main().state().ExeFileName.isEmpty()) << "the start-up sequence stopped before the name was taken";
+    EXPECT_FALSE(main().startedUp());
 }
 
 TEST_F(SkinnedMain, PopupsOpenAtTheirOffsetsFromTheWindow)
@@ -203,26 +221,26 @@ QStringList captions(const QMenu* menu)
 TEST_F(SkinnedMain, MenusHoldTheirItemsInOrder)
 {
     start("MyConv");
-    const MainMenus& m = main().menus;
-    EXPECT_EQ(captions(m.zm_popup_file),
+    const MainMenus& m = main().menus();
+    EXPECT_EQ(captions(m.fileMenu),
               QStringList({"Add File(s)...", "Add Folder", "-", "Properties", "Run Background", "-", "Exit"}));
-    EXPECT_EQ(captions(m.zm_pop_edit), QStringList({"Remove", "Clear", "Rename", "-", "Select All", "Unselect All"}));
-    EXPECT_EQ(captions(m.zm_pop_actions), QStringList({"Convert", "Pause", "Stop"}));
-    EXPECT_EQ(captions(m.zm_pop_tools), QStringList({"Settings"}));
-    EXPECT_EQ(captions(m.zm_pop_help), QStringList({"Help", "-", "Feedback and Support", "-", "About Vel MyConv"}));
-    EXPECT_EQ(captions(m.pop_help), QStringList({"Help", "Support", "Our Website", "Contact us", "-", "About"}));
-    EXPECT_EQ(captions(m.pop_dvd), QStringList({"Add DVD", "Add IFO", "-", "Select All", "Unselect ALL", "-",
+    EXPECT_EQ(captions(m.editMenu), QStringList({"Remove", "Clear", "Rename", "-", "Select All", "Unselect All"}));
+    EXPECT_EQ(captions(m.convertMenu), QStringList({"Convert", "Pause", "Stop"}));
+    EXPECT_EQ(captions(m.toolsMenu), QStringList({"Settings"}));
+    EXPECT_EQ(captions(m.helpMenu), QStringList({"Help", "-", "Feedback and Support", "-", "About Vel MyConv"}));
+    EXPECT_EQ(captions(m.brandHelpMenu), QStringList({"Help", "Support", "Our Website", "Contact us", "-", "About"}));
+    EXPECT_EQ(captions(m.discMenu), QStringList({"Add DVD", "Add IFO", "-", "Select All", "Unselect ALL", "-",
                                                 "Convert", "Stop", "-", "Exit"}));
 }
 
 TEST_F(SkinnedMain, PagesOpenThroughTheDesktopAndNeverReachTheWeb)
 {
     start();
-    main().menus.Help1->trigger();
-    main().menus.FeedbackandSupport1->trigger();
-    main().menus.AboutVelVideoConverter1->trigger();
-    main().bt_web->click();
-    const QString page = QUrl::fromLocalFile(QString(VC_PROGRAM_DIR) + "help.html").toString();
+    main().menus().help->trigger();
+    main().menus().feedback->trigger();
+    main().menus().aboutUs->trigger();
+    button("bt_web")->click();
+    const QString page = QUrl::fromLocalFile(main().location().programDir + "help.html").toString();
     EXPECT_EQ(desktop->openedUrls, QStringList({page + "#help", page + "#contact", page + "#about", page + "#about"}));
     EXPECT_TRUE(QFile::exists(QString(VC_PROGRAM_DIR) + "help.html"));
 }
@@ -233,34 +251,42 @@ TEST_F(SkinnedMain, OutputFolderObjects)
     click("open");
     EXPECT_EQ(desktop->openedFolders, QStringList({session.home() + "My Video/"}));
 
-    desktop->dialogSteps.push_back([](QDialog& dialog) {
-        static_cast<Tfm_dir&>(dialog).ChosenFolder = "/data/out";
-        return int(QDialog::Accepted);
+    const QString chosen = session.path("out");
+    QDir().mkpath(chosen);
+    desktop->dialogSteps.push_back([chosen](QDialog& dialog) {
+        auto& folders = static_cast<FolderChooser&>(dialog);
+        folders.tree->setCurrentItem(folders.reveal(chosen));
+        folders.okButton->click();
+        return dialog.result();
     });
     click("browse");
     EXPECT_EQ(desktop->execTitles.last(), QString::fromUtf8(languageLine(37)));
-    EXPECT_EQ(main().state().OutputFolder, "/data/out");
-    EXPECT_EQ(main().ed_output->text(), "/data/out");
+    EXPECT_EQ(main().outputFolder(), chosen);
+    EXPECT_EQ(main().findChild<QLineEdit*>("ed_output")->text(), chosen);
 
-    main().state().Converting = true;
+    // Closed by any other way than Ok, the chooser changes nothing.
+    addRows(1);
+    startConverting();
     desktop->dialogSteps.push_back([](QDialog& dialog) {
-        static_cast<Tfm_dir&>(dialog).ChosenFolder.clear();
-        return int(QDialog::Rejected);
+        dialog.reject();
+        return dialog.result();
     });
     click("browse");
     EXPECT_EQ(desktop->execTitles.last(), "") << "message 37 is not looked up during a conversion";
-    EXPECT_EQ(main().state().OutputFolder, "/data/out");
+    EXPECT_EQ(main().outputFolder(), chosen + "/") << "the folder the batch took, not changed by the chooser";
+    main().stopBatch();
 }
 
 TEST_F(SkinnedMain, TheCutterObjectRefusesWhileBusy)
 {
     start();
+    addRows(1);
     click("cutter");
     EXPECT_TRUE(desktop->messages.isEmpty());
-    main().state().Playing = true;
+    startPlaying();
     click("cutter");
-    main().state().Playing = false;
-    main().state().Converting = true;
+    main().stopPreview();
+    startConverting();
     click("cutter");
     ASSERT_EQ(desktop->messages.size(), 2);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
@@ -269,6 +295,7 @@ TEST_F(SkinnedMain, TheCutterObjectRefusesWhileBusy)
     click("dvdopen");
     click("chapter");
     EXPECT_EQ(desktop->messages.size(), 2);
+    main().stopBatch();
 }
 
 // Each object of the main window leads to its own command, and only to it.
@@ -278,11 +305,11 @@ TEST_F(SkinnedMain, EveryObjectReachesItsOwnCommand)
 {
     start();
     addRows(3);
-    main().menus.UnselectAll1->trigger();
+    main().menus().uncheckAll->trigger();
     struct Case {
         const char* object;
         QStringList effects;
-        std::function<void(Tfm_main&)> before = {};
+        std::function<void(SkinnedMain&)> before = {};
     };
     const QString outputFolder = session.home() + "My Video/";
     const Case cases[] = {
@@ -292,9 +319,9 @@ TEST_F(SkinnedMain, EveryObjectReachesItsOwnCommand)
         {"converter", {"box Please select one file."}},
         {"clear", {"box " + QString::fromUtf8(languageLine(29))}},
         {"stopconverter", {"statuses Stop Status Status", "batch stopped"},
-         [](Tfm_main& m) {
-             m.state().Converting = true;
-             m.jobList().CurrentIndex = 0;
+         [](SkinnedMain& t) {
+             t.startConverting();
+             t.main().checkAll(false);
          }},
         {"browse", {"dialog " + QString::fromUtf8(languageLine(37))}},
         {"open", {"folder " + outputFolder}},
@@ -320,40 +347,43 @@ TEST_F(SkinnedMain, EveryObjectReachesItsOwnCommand)
     };
     for (const Case& c : cases) {
         if (c.before)
-            c.before(main());
+            c.before(*this);
         EXPECT_EQ(effectsOfClicking(c.object), c.effects) << c.object;
-        main().state().Converting = false;
     }
 }
 
-// Every state of the enabling table, as the controls themselves show it.
+// Every state of the enabling table, as the controls themselves show it. That
+// converting wins over playing is the rule's own (the two never meet in the
+// window: each refuses the other).
 TEST_F(SkinnedMain, EnablingReachesTheControls)
 {
     start();
-    Tfm_main& m = main();
-    const MainMenus& u = m.menus;
+    const MainMenus& u = main().menus();
     using Control = std::pair<QString, std::function<bool()>>;
     const auto action = [](QAction* a) { return Control(a->objectName(), [a] { return a->isEnabled(); }); };
-    const auto button = [](ImageButton* b) { return Control(b->objectName(), [b] { return b->isEnabled(); }); };
+    const auto image = [this](const char* name) {
+        ImageButton* b = button(name);
+        return Control(name, [b] { return b->isEnabled(); });
+    };
     const auto bar = [this](const char* name) { return Control(name, [this, name] { return object(name)->isOn(); }); };
     struct Row {
         const char* onInStates; // of A, B, C, D and E
         QList<Control> controls;
     };
     const Row table[] = {
-        {"ABC", {action(u.AddFiles2), action(u.AddFolder2), button(m.bt_dvdopen), button(m.bt_ifo)}},
-        {"C", {action(u.Properties1), action(u.Remove1), action(u.Rename1), button(m.bt_remove), button(m.bt_play),
-               button(m.bt_cut)}},
-        {"BC", {action(u.Clear2), action(u.SelectAll1), action(u.UnselectAll1), action(u.Convert2),
-                button(m.bt_clear), button(m.bt_chapte), button(m.bt_set)}},
-        {"E", {action(u.Pause1), action(u.Stop2), button(m.Bt_Convertstop)}},
-        {"D", {button(m.bt_back), button(m.bt_next), button(m.bt_playstop), button(m.bt_images), bar("play_bar"),
+        {"ABC", {action(u.addFiles), action(u.addFolder), image("bt_dvdopen"), image("bt_ifo")}},
+        {"C", {action(u.properties), action(u.remove), action(u.rename), image("bt_remove"), image("bt_play"),
+               image("bt_cut")}},
+        {"BC", {action(u.clear), action(u.checkAll), action(u.uncheckAll), action(u.convert), image("bt_clear"),
+                image("bt_chapte"), image("bt_set")}},
+        {"E", {action(u.pause), action(u.stop), image("Bt_Convertstop")}},
+        {"D", {image("bt_back"), image("bt_next"), image("bt_playstop"), image("bt_images"), bar("play_bar"),
                bar("cut_play_bar")}},
-        {"BC", {button(m.bt_start)}},
+        {"BC", {image("bt_start")}},
         // Their commands check the state themselves.
-        {"ABCDE", {action(u.RunBackground1), action(u.Exit2), action(u.Settings1), action(u.Help1),
-                   action(u.About1), action(u.SelectAll2), action(u.UnselectALL1), action(u.MenuItem13),
-                   action(u.MenuItem14), action(u.MenuItem16)}},
+        {"ABCDE", {action(u.runBackground), action(u.exit), action(u.settings), action(u.help), action(u.about),
+                   action(u.discCheckAll), action(u.discUncheckAll), action(u.discConvert), action(u.discStop),
+                   action(u.discExit)}},
     };
     auto expectState = [&](char state) {
         for (const Row& row : table) {
@@ -361,45 +391,44 @@ TEST_F(SkinnedMain, EnablingReachesTheControls)
             for (const Control& control : row.controls)
                 EXPECT_EQ(control.second(), on) << control.first.toStdString() << " in state " << state;
         }
-        EXPECT_EQ(m.bt_start->isVisible(), state != 'E') << "bt_start in state " << state;
-        EXPECT_TRUE(m.Bt_Convertstop->isVisible()) << "under bt_start, in state " << state;
+        EXPECT_EQ(button("bt_start")->isVisible(), state != 'E') << "bt_start in state " << state;
+        EXPECT_TRUE(button("Bt_Convertstop")->isVisible()) << "under bt_start, in state " << state;
     };
 
     expectState('A');
     addRows(3);
-    lv().clearSelection();
+    main().fileList().clearSelection();
     expectState('B');
-    lv().topLevelItem(1)->setSelected(true);
+    main().fileList().selectOnly(files().idAt(1));
     expectState('C');
-    m.state().Playing = true;
-    m.updateCommandStates();
+    startPlaying(1);
     expectState('D');
-    m.state().Playing = false;
-    m.state().Converting = true;
-    m.updateCommandStates();
+    main().stopPreview();
+    startConverting();
     expectState('E');
-    m.state().Playing = true;
-    m.updateCommandStates();
-    expectState('E');
+    main().stopBatch();
 }
 
 TEST_F(SkinnedMain, HintsFollowThePointer)
 {
     start();
-    main().Skin1MouseMove(object("browse"));
+    main().skinPointerMoved(object("browse"));
     EXPECT_EQ(object("hint")->text(), QString::fromUtf8(languageLine(19)));
-    main().Skin1MouseMove(nullptr);
+    main().skinPointerMoved(nullptr);
     EXPECT_EQ(object("hint")->text(), QString::fromUtf8(languageLine(25)) + " VideoConverter.");
-    main().state().Converting = true;
-    main().Skin1MouseMove(object("remove"));
+    addRows(1);
+    main().skinPointerMoved(nullptr);
+    startConverting();
+    main().skinPointerMoved(object("remove"));
     EXPECT_EQ(object("hint")->text(), QString::fromUtf8(languageLine(25)) + " VideoConverter.");
+    main().stopBatch();
 }
 
 TEST_F(SkinnedMain, AMissingLanguageFileShowsInTheHintLineNotInBoxes)
 {
     const ProgramLocation location{programFolderWith(session, {{"language.info", QByteArray()}}), "VideoConverter"};
     start({}, &location);
-    main().Skin1MouseMove(object("browse"));
+    main().skinPointerMoved(object("browse"));
     EXPECT_TRUE(desktop->messages.isEmpty());
     EXPECT_TRUE(object("hint")->text().contains("language.info")) << object("hint")->text().toStdString();
 }
@@ -408,56 +437,62 @@ TEST_F(SkinnedMain, SeekBarsMarkTheDrag)
 {
     start();
     for (const char* bar : {"play_bar", "cut_play_bar"}) {
-        main().Skin1MouseDown(object(bar));
-        EXPECT_TRUE(main().state().SeekDragging) << bar;
-        main().Skin1MouseUp(object(bar));
-        EXPECT_FALSE(main().state().SeekDragging) << bar;
+        main().skinPressed(object(bar));
+        EXPECT_TRUE(main().player().isSeekDragging()) << bar;
+        main().skinReleased(object(bar));
+        EXPECT_FALSE(main().player().isSeekDragging()) << bar;
     }
-    main().Skin1MouseDown(object("hint"));
-    EXPECT_FALSE(main().state().SeekDragging);
-    main().state().Converting = true;
-    main().Skin1MouseDown(object("play_bar"));
-    EXPECT_FALSE(main().state().SeekDragging);
+    main().skinPressed(object("play_bar"));
+    main().skinReleased(object("hint"));
+    EXPECT_FALSE(main().player().isSeekDragging()) << "a release anywhere ends the drag";
+    main().skinPressed(object("hint"));
+    EXPECT_FALSE(main().player().isSeekDragging());
+    addRows(1);
+    startConverting();
+    main().skinPressed(object("play_bar"));
+    EXPECT_FALSE(main().player().isSeekDragging());
+    main().stopBatch();
 }
 
 TEST_F(SkinnedMain, TheNamePictureFollowsTheExecutable)
 {
     start();
-    EXPECT_TRUE(main().pl_appname->isVisible());
-    EXPECT_EQ(main().pl_appname->pos(), QPoint(40, 1));
-    EXPECT_FALSE(main().img_name->pixmap().isNull());
+    QWidget* namePanel = main().findChild<QWidget*>("pl_appname");
+    EXPECT_TRUE(namePanel->isVisible());
+    EXPECT_EQ(namePanel->pos(), QPoint(40, 1));
+    EXPECT_FALSE(main().findChild<QLabel*>("img_name")->pixmap().isNull());
     start("renamed");
-    EXPECT_FALSE(main().pl_appname->isVisible());
+    EXPECT_FALSE(main().findChild<QWidget*>("pl_appname")->isVisible());
 }
 
 TEST_F(SkinnedMain, ImageButtonsSitWhereTheLayoutPutsThem)
 {
     start();
-    EXPECT_EQ(main().bt_dvdopen->pos(), QPoint(6, 51));
-    EXPECT_EQ(main().bt_images->pos(), QPoint(684, 371));
-    EXPECT_EQ(main().bt_start->geometry(), main().Bt_Convertstop->geometry());
-    EXPECT_EQ(main().bt_start->toolTip(), "Start convert");
-    EXPECT_EQ(main().bt_ifo->toolTip(), "Add IFO file.");
+    EXPECT_EQ(button("bt_dvdopen")->pos(), QPoint(6, 51));
+    EXPECT_EQ(button("bt_images")->pos(), QPoint(684, 371));
+    EXPECT_EQ(button("bt_start")->geometry(), button("Bt_Convertstop")->geometry());
+    EXPECT_EQ(button("bt_start")->toolTip(), "Start convert");
+    EXPECT_EQ(button("bt_ifo")->toolTip(), "Add IFO file.");
 }
 
 TEST_F(SkinnedMain, AboutBox)
 {
     start("qolva tools");
     desktop->dialogSteps.push_back([this](QDialog& dialog) {
-        auto& about = static_cast<Tfm_about&>(dialog);
-        EXPECT_EQ(about.Label1->text(), "qolva tools");
+        auto& about = static_cast<AboutDialog&>(dialog);
+        EXPECT_EQ(about.nameLabel->text(), "qolva tools");
         EXPECT_EQ(about.pos(), main().pos() + QPoint(160, 100));
         QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(about.lbl_web, &enter);
-        EXPECT_TRUE(about.lbl_web->styleSheet().contains("#ff0000"));
+        QCoreApplication::sendEvent(about.webLink, &enter);
+        EXPECT_TRUE(about.webLink->styleSheet().contains("#ff0000"));
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(about.lbl_web, &leave);
-        EXPECT_TRUE(about.lbl_web->styleSheet().contains("#0000ff"));
-        about.btn_contact->click();
-        about.btn_close->click();
+        QCoreApplication::sendEvent(about.webLink, &leave);
+        EXPECT_TRUE(about.webLink->styleSheet().contains("#0000ff"));
+        about.contactButton->click();
+        about.closeButton->click();
         return about.result();
     });
-    main().menus.About1->trigger();
+    main().menus().about->trigger();
     ASSERT_EQ(desktop->openedUrls.size(), 1);
     EXPECT_TRUE(desktop->openedUrls[0].endsWith("help.html#contact-qolva"));
     EXPECT_EQ(desktop->execTitles, QStringList({"About"}));
@@ -466,7 +501,7 @@ TEST_F(SkinnedMain, AboutBox)
 TEST_F(SkinnedMain, RunBackgroundWithoutATrayOnlyMinimises)
 {
     start();
-    main().menus.RunBackground1->trigger();
+    main().menus().runBackground->trigger();
     EXPECT_TRUE(main().isVisible()) << "the offscreen platform has no tray; hiding would lose the window";
     EXPECT_TRUE(main().isMinimized());
 }
@@ -476,7 +511,7 @@ TEST(BackgroundMode, TheTrayIconStandsForTheWindowUntilClicked)
     QWidget window;
     window.show();
     BackgroundMode mode(&window, QIcon(), [] { return true; });
-    mode.RunBackground1Click();
+    mode.goToBackground();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(mode.iconShown());
 

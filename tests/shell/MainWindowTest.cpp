@@ -1,17 +1,15 @@
-#include "shell/AppWindows.h"
+#include "joblist/FileListView.h"
+#include "platform/IniFile.h"
+#include "profiles/ProfileChooser.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 
-#include "platform/IniFile.h"
-
-#include <QCoreApplication>
-#include <QEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,91 +24,83 @@ struct MainWindowTest : ::testing::Test {
     QString mainIni() const { return session.configFolder() + "VideoConverter.ini"; }
 };
 
-TEST_F(MainWindowTest, CreationFixesThePathsAndTheWindow)
+TEST_F(MainWindowTest, CreationMakesTheWindowAndNothingElse)
 {
-    AppWindows windows(testProgram());
-    Tfm_main& main = *windows.main;
+    MainWindow main(testProgram());
     EXPECT_EQ(main.windowTitle(), "Video Converter");
     EXPECT_EQ(main.size(), QSize(781, 558));
-    EXPECT_EQ(main.state().ProgramDir, QString(VC_PROGRAM_DIR));
-    EXPECT_EQ(main.state().EncoderPath, QString(VC_PROGRAM_DIR) + "register.dat");
-    EXPECT_TRUE(main.state().ExeFileName.isEmpty());
-    EXPECT_EQ(main.state().CurrentProfile, -1);
-    EXPECT_EQ(main.state().CurrentCategory, -1);
-    EXPECT_FALSE(main.state().Converting || main.state().Playing || main.state().Paused);
+    EXPECT_EQ(main.location().programDir, QString(VC_PROGRAM_DIR));
+    EXPECT_FALSE(main.startedUp());
+    EXPECT_EQ(main.profiles().slot(), 0);
+    EXPECT_EQ(main.chooser().category(), -1);
+    EXPECT_FALSE(main.batch().isRunning() || main.player().isPlaying() || main.player().isPaused());
+    EXPECT_FALSE(QFile::exists(mainIni())) << "nothing is read or written before the first show";
 }
 
 TEST_F(MainWindowTest, FirstStartLoadsDefaults)
 {
-    AppWindows windows(testProgram("ipod converter"));
-    windows.main->show();
-    const AppState& state = windows.main->state();
-    EXPECT_EQ(state.ExeFileName, "ipod converter");
-    EXPECT_EQ(state.CurrentCategory, 1);
-    EXPECT_EQ(state.CurrentProfile, 27);
-    EXPECT_EQ(state.OutputFolder, session.home() + "My Video/");
-    EXPECT_EQ(windows.main->ed_output->text(), state.OutputFolder);
-    EXPECT_TRUE(state.VideoPanelFirst && state.AudioPanelFirst);
-    EXPECT_EQ(state.FinishAction, 0);
-    EXPECT_FALSE(windows.main->lv->isVisible()) << "the list stays hidden until files are added";
-    EXPECT_EQ(windows.main->lv->headerItem()->text(0), "Title");
+    MainWindow main(testProgram("ipod converter"));
+    main.show();
+    EXPECT_TRUE(main.startedUp());
+    EXPECT_EQ(main.chooser().category(), 1);
+    EXPECT_EQ(main.profiles().slot(), 27);
+    EXPECT_EQ(main.outputFolder(), session.home() + "My Video/");
+    EXPECT_EQ(main.findChild<QLineEdit*>("ed_output")->text(), main.outputFolder());
+    EXPECT_TRUE(main.chooser().videoPanelFirst() && main.chooser().audioPanelFirst());
+    EXPECT_EQ(main.finishAction(), 0);
+    EXPECT_FALSE(main.fileList().isVisible()) << "the list stays hidden until files are added";
+    EXPECT_EQ(main.fileList().model()->headerData(0, Qt::Horizontal).toString(), "Title");
 }
 
 TEST_F(MainWindowTest, StartUpRunsOnlyAtTheFirstShow)
 {
     session.writeFile("config/VideoConverter.ini", "[output]\npath=/first/\n[profiles]\nselcetindex=4\n");
-    AppWindows windows(testProgram());
-    windows.main->show();
-    EXPECT_EQ(windows.main->state().OutputFolder, "/first/");
+    MainWindow main(testProgram());
+    main.show();
+    EXPECT_EQ(main.outputFolder(), "/first/");
 
     session.writeFile("config/VideoConverter.ini", "[output]\npath=/second/\n[profiles]\nselcetindex=9\n");
-    windows.main->hide();
-    windows.main->show();
-    EXPECT_EQ(windows.main->state().OutputFolder, "/first/");
-    EXPECT_EQ(windows.main->state().CurrentCategory, 4);
+    main.hide();
+    main.show();
+    EXPECT_EQ(main.outputFolder(), "/first/");
+    EXPECT_EQ(main.chooser().category(), 4);
+}
+
+// A start-up step that fails (here a button picture that is missing) is
+// reported and ends the program: a window half built would fail at the first
+// command that needs what is missing.
+TEST_F(MainWindowTest, AFailedStartUpIsReportedAndClosesTheWindow)
+{
+    const QString folder = programFolderWith(session, {{"images", QByteArray()}});
+    QDir(folder).mkpath("images");
+    MainWindow main(ProgramLocation{folder, "VideoConverter"});
+    main.show();
+    EXPECT_FALSE(main.startedUp());
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
+    EXPECT_TRUE(waitUntil([&] { return !main.isVisible(); }, 2000)) << "the window closes";
+    EXPECT_FALSE(QFile::exists(mainIni())) << "settings never loaded are not saved over";
 }
 
 TEST_F(MainWindowTest, QuittingWhileIdleSavesWithoutAsking)
 {
-    AppWindows windows(testProgram());
-    windows.main->show();
-    windows.main->ed_output->setText("/typed/but/never/used/");
-    EXPECT_TRUE(windows.main->close());
+    MainWindow main(testProgram());
+    main.show();
+    main.findChild<QLineEdit*>("ed_output")->setText("/typed/but/never/used/");
+    EXPECT_TRUE(main.close());
     EXPECT_TRUE(desktop->messages.isEmpty());
     const IniFile saved(mainIni());
     EXPECT_EQ(saved.readString("output", "path", ""), session.home() + "My Video/");
     EXPECT_EQ(saved.readInteger("profiles", "selcetsubindex", 0), 1);
 }
 
-TEST_F(MainWindowTest, QuittingDuringAConversionAsks)
-{
-    AppWindows windows(testProgram());
-    windows.main->show();
-    windows.main->state().Converting = true;
-
-    desktop->answers = {false};
-    EXPECT_FALSE(windows.main->close());
-    ASSERT_EQ(desktop->messages.size(), 1);
-    EXPECT_EQ(desktop->messages[0].text, QuitQuestion);
-    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Information);
-    EXPECT_EQ(desktop->messages[0].buttons, Desktop::Buttons::YesNo);
-    EXPECT_TRUE(windows.main->isVisible());
-    EXPECT_TRUE(windows.main->state().Converting);
-    EXPECT_FALSE(QFile::exists(mainIni()));
-
-    desktop->answers = {true};
-    EXPECT_TRUE(windows.main->close());
-    EXPECT_FALSE(windows.main->state().Converting);
-    EXPECT_TRUE(QFile::exists(mainIni()));
-}
-
 TEST_F(MainWindowTest, UnwritableSettingsAreReportedAndTheWindowStillCloses)
 {
     session.writeFile("blocker", "x");
     qputenv("XDG_CONFIG_HOME", session.path("blocker").toUtf8());
-    AppWindows windows(testProgram());
-    windows.main->show();
-    EXPECT_TRUE(windows.main->close());
+    MainWindow main(testProgram());
+    main.show();
+    EXPECT_TRUE(main.close());
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
     EXPECT_EQ(desktop->messages[0].text, "Unable to write to " + session.path("blocker") + "/VideoConverter.ini");
@@ -118,48 +108,24 @@ TEST_F(MainWindowTest, UnwritableSettingsAreReportedAndTheWindowStillCloses)
 
 TEST_F(MainWindowTest, DraggingTheNamePictureMovesTheWindow)
 {
-    AppWindows windows(testProgram());
-    Tfm_main& main = *windows.main;
+    MainWindow main(testProgram());
     main.show();
-    main.pl_appname->setGeometry(40, 1, 200, 26);
-    main.img_name->setGeometry(0, 0, 200, 26);
-    main.pl_appname->show();
+    QWidget* panel = main.findChild<QWidget*>("pl_appname");
+    QLabel* picture = main.findChild<QLabel*>("img_name");
+    panel->setGeometry(40, 1, 200, 26);
+    picture->setGeometry(0, 0, 200, 26);
+    panel->show();
     main.move(100, 100);
     const QPoint start = main.pos();
 
-    QTest::mousePress(main.img_name, Qt::LeftButton, {}, QPoint(10, 5));
-    QTest::mouseMove(main.img_name, QPoint(30, 15));
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(picture, QPoint(30, 15));
     EXPECT_EQ(main.pos(), start + QPoint(20, 10));
 
-    QTest::mouseRelease(main.img_name, Qt::LeftButton, {}, QPoint(30, 15));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(30, 15));
     const QPoint afterRelease = main.pos();
-    QTest::mouseMove(main.img_name, QPoint(60, 20));
+    QTest::mouseMove(picture, QPoint(60, 20));
     EXPECT_EQ(main.pos(), afterRelease) << "moves after the release do not drag";
-}
-
-// An object whose handler fails, as any handler of the program may.
-class FailingHandler : public QObject {
-public:
-    int handled = 0;
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        ++handled;
-        throw std::runtime_error("the handler failed");
-    }
-};
-
-TEST_F(MainWindowTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn)
-{
-    FailingHandler handler;
-    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
-    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(handler.handled, 2);
-    ASSERT_EQ(desktop->messages.size(), 2);
-    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
-    EXPECT_EQ(desktop->messages[0].text, "the handler failed");
 }
 
 } // namespace

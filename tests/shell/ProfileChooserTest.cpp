@@ -1,13 +1,15 @@
 #include "platform/IniFile.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileChooser.h"
-#include "shell/AppWindows.h"
+#include "joblist/FileListView.h"
 #include "shell/MainWindow.h"
 #include "skin/PictureBox.h"
 #include "skin/Pictures.h"
 #include "support/ScriptedDesktop.h"
+#include "support/StandInEncoder.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QTest>
@@ -20,14 +22,14 @@ namespace {
 struct Chooser : ::testing::Test {
     TestSession session;
     ScriptedDesktopScope desktop;
-    std::unique_ptr<AppWindows> windows;
+    std::unique_ptr<MainWindow> window;
 
-    Tfm_main& main() { return *windows->main; }
-    ProfileChooser& chooser() { return *main().chooser; }
+    MainWindow& main() { return *window; }
+    ProfileChooser& chooser() { return main().chooser(); }
 
-    void start(const QString& exe = "VideoConverter")
+    void start(const QString& exe = "VideoConverter", const QString& programDir = VC_PROGRAM_DIR)
     {
-        windows = std::make_unique<AppWindows>(testProgram(exe));
+        window = std::make_unique<MainWindow>(ProgramLocation{programDir, exe});
         main().show();
         ASSERT_TRUE(desktop->messages.isEmpty()) << desktop->messages.first().text.toStdString();
     }
@@ -78,11 +80,11 @@ TEST_F(Chooser, OpensOnThePageOfTheSelectedProfile)
     };
     start();
     for (const Case& c : cases) {
-        main().SelectProfile(c.slot);
+        main().selectProfile(c.slot);
         main().openProfileChooser();
         EXPECT_TRUE(chooser().pl_main->isVisible());
         EXPECT_EQ(shownPages(), c.pages) << c.slot;
-        EXPECT_EQ(main().state().CurrentCategory, c.category) << c.slot;
+        EXPECT_EQ(chooser().category(), c.category) << c.slot;
         if (c.slot == 127) {
             EXPECT_EQ(chooser().page("pl_mkv")->pos(), chooser().page("pl_video1")->pos() + QPoint(170, 0));
         }
@@ -94,7 +96,7 @@ TEST_F(Chooser, OpensOnThePageOfTheSelectedProfile)
 TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
 {
     start();
-    const int profile = main().state().CurrentProfile;
+    const int profile = main().profiles().slot();
     const QString name = main().profiles().profile().ProfileName;
     const QStringList sizes = main().profiles().lists().cb_size.texts();
     const int quality = main().profiles().lists().cb_videobitrate.index();
@@ -113,12 +115,12 @@ TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
     EXPECT_TRUE(showsPicture(chooser().categoryPicture(2), "main/move/" + categoryPictureName(2)));
     chooser().rowEntered(17);
     EXPECT_EQ(shownPages(), QStringList({"pl_audio1"}));
-    QTest::mousePress(main().lv->viewport(), Qt::LeftButton);
+    QTest::mousePress(main().fileList().viewport(), Qt::LeftButton);
     EXPECT_FALSE(chooser().isOpen()) << "a press elsewhere dismisses the chooser";
 
-    EXPECT_EQ(main().state().CurrentProfile, profile);
+    EXPECT_EQ(main().profiles().slot(), profile);
     EXPECT_EQ(main().profiles().profile().ProfileName, name);
-    EXPECT_EQ(main().skinObjects().profilestext->text(), name);
+    EXPECT_EQ(main().skinObjects().profileName->text(), name);
     EXPECT_EQ(main().profiles().lists().cb_size.texts(), sizes);
     EXPECT_EQ(main().profiles().lists().cb_videobitrate.index(), quality);
 
@@ -126,8 +128,8 @@ TEST_F(Chooser, BrowsingChangesNothingUntilARowIsClicked)
     chooser().categoryEntered(3);
     chooser().row(30)->clicked();
     EXPECT_FALSE(chooser().isOpen());
-    EXPECT_EQ(main().state().CurrentProfile, 30);
-    EXPECT_EQ(main().skinObjects().profilestext->text(), QString::fromUtf8("iPod(480×320)MPEG-4 AVC Codec(*.mp4)"));
+    EXPECT_EQ(main().profiles().slot(), 30);
+    EXPECT_EQ(main().skinObjects().profileName->text(), QString::fromUtf8("iPod(480×320)MPEG-4 AVC Codec(*.mp4)"));
 }
 
 TEST_F(Chooser, RowsThatAreNoProfileDoNotSelect)
@@ -136,7 +138,7 @@ TEST_F(Chooser, RowsThatAreNoProfileDoNotSelect)
     main().openProfileChooser();
     for (const int row : {2, 13, 26, 52, 109, 132}) {
         chooser().rowClicked(row);
-        EXPECT_EQ(main().state().CurrentProfile, 1) << row;
+        EXPECT_EQ(main().profiles().slot(), 1) << row;
     }
 }
 
@@ -162,18 +164,45 @@ TEST_F(Chooser, SubPagesFollowThePointerThroughTheirOpeners)
 
 TEST_F(Chooser, TheChooserIsRefusedDuringAConversion)
 {
-    start();
-    main().state().Converting = true;
-    main().Skin1Click(SkinControl::findObject(main().skin().skinForm(&main()), "profiles"));
+    start("VideoConverter", slowEncoderProgram(session));
+    desktop->fileChoices.push_back({session.writeFile("clip.avi", "stand-in")});
+    main().addFiles();
+    ASSERT_TRUE(waitUntil([this] { return main().files().count() == 1; }));
+    main().startBatch();
+    ASSERT_TRUE(main().batch().isRunning());
+    main().skinClicked(SkinControl::findObject(main().skin().skinForm(&main()), "profiles"));
     EXPECT_FALSE(chooser().isOpen());
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
+    main().stopBatch();
+}
+
+// A profile whose change cannot be stored is not taken: the error is shown
+// and the profile before stays whole, its name, its output type and its
+// settings.
+TEST_F(Chooser, AProfileThatCannotBeSavedLeavesThePreviousOneWhole)
+{
+    QDir().mkpath(session.configFolder() + "pro VideoConverter.ini"); // a folder where the file should be
+    start();
+    const QString name = main().profiles().profile().ProfileName;
+    const QStringList sizes = main().profiles().lists().cb_size.texts();
+    main().openProfileChooser();
+    chooser().categoryEntered(2);
+    chooser().row(17)->clicked();
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
+    EXPECT_TRUE(desktop->messages[0].text.startsWith("Unable to write to ")) << desktop->messages[0].text.toStdString();
+    EXPECT_EQ(main().profiles().slot(), 1);
+    EXPECT_EQ(main().profiles().profile().OutputExtension(), ".asf");
+    EXPECT_EQ(main().skinObjects().profileName->text(), name);
+    EXPECT_EQ(main().profiles().lists().cb_size.texts(), sizes);
+    chooser().CloseProfileChooser();
 }
 
 TEST_F(Chooser, SinglePageEditions)
 {
     start("ipod video converter");
-    EXPECT_EQ(main().state().CurrentProfile, 27);
+    EXPECT_EQ(main().profiles().slot(), 27);
     main().openProfileChooser();
     EXPECT_FALSE(chooser().pl_main->isVisible());
     EXPECT_EQ(shownPages(), QStringList({"pl_ipod"}));
@@ -214,7 +243,7 @@ TEST_F(Chooser, SavedProfileNumbersThatNameNoProfileFallBack)
 {
     session.writeFile("config/mp3 studio.ini", "[profiles]\nselcetsubindex=26\n");
     start("mp3 studio");
-    EXPECT_EQ(main().state().CurrentProfile, 17);
+    EXPECT_EQ(main().profiles().slot(), 17);
 }
 
 } // namespace
