@@ -80,27 +80,27 @@ ProfileChooser::ProfileChooser(QWidget* window, QString programDir, QString exeF
       m_play(previewPanel),
       m_hooks(std::move(hooks))
 {
-    pl_back = new QWidget(window);
-    pl_back->setObjectName(QStringLiteral("pl_back"));
-    pl_back->resize(311, PageHeight);
-    Image13 = new PictureBox(QStringLiteral("Image13"), pl_back);
-    Image13->resize(pl_back->size());
+    pageFrame = new QWidget(window);
+    pageFrame->setObjectName(QStringLiteral("pl_back"));
+    pageFrame->resize(311, PageHeight);
+    pageFramePicture = new PictureBox(QStringLiteral("Image13"), pageFrame);
+    pageFramePicture->resize(pageFrame->size());
     // The frame's picture answers the pointer like the filler at the foot of
     // the AVI sub-page.
-    connect(Image13, &PictureBox::mouseMoved, this, guarded([this] { rowEntered(109); }));
+    connect(pageFramePicture, &PictureBox::mouseMoved, this, guarded([this] { rowEntered(109); }));
     createCategoryColumn();
     createPages();
-    CloseProfileChooser();
+    close();
 }
 
 void ProfileChooser::createCategoryColumn()
 {
-    pl_main = new QWidget(m_window);
-    pl_main->setObjectName(QStringLiteral("pl_main"));
-    pl_main->setGeometry(QRect(ColumnAt, QSize(ColumnWidth, PageHeight)));
+    categoryColumn = new QWidget(m_window);
+    categoryColumn->setObjectName(QStringLiteral("pl_main"));
+    categoryColumn->setGeometry(QRect(ColumnAt, QSize(ColumnWidth, PageHeight)));
     int top = 0;
     for (const ProfileCategory& category : profileCategories()) {
-        auto* picture = new PictureBox(category.image, pl_main);
+        auto* picture = new PictureBox(category.image, categoryColumn);
         picture->setGeometry(0, top, ColumnWidth, category.height);
         picture->setCursor(Qt::PointingHandCursor);
         top += category.height;
@@ -108,8 +108,8 @@ void ProfileChooser::createCategoryColumn()
         connect(picture, &PictureBox::mouseMoved, this, guarded([this, number] { categoryEntered(number); }));
         m_categories.insert(number, picture);
     }
-    Image3 = new PictureBox(QStringLiteral("Image3"), pl_main);
-    Image3->setGeometry(0, top, ColumnWidth, FootHeight);
+    categoryFoot = new PictureBox(QStringLiteral("Image3"), categoryColumn);
+    categoryFoot->setGeometry(0, top, ColumnWidth, FootHeight);
 }
 
 PictureBox* ProfileChooser::link(const QString& name, QWidget* page, int left, int width, const QString& picture)
@@ -145,20 +145,20 @@ void ProfileChooser::createPages()
     const auto strip = QStringLiteral("links/strip.bmp");
     const auto next = QStringLiteral("links/next.bmp");
     const auto back = QStringLiteral("links/back.bmp");
-    btim_next = link(QStringLiteral("btim_next"), page("pl_video1"), 0, 240, strip);
-    Image94 = link(QStringLiteral("Image94"), page("pl_video1"), 239, 71, next);
-    btim_pre = link(QStringLiteral("btim_pre"), page("pl_video2"), 0, 240, strip);
-    Image93 = link(QStringLiteral("Image93"), page("pl_video2"), 239, 71, back);
-    Image1 = link(QStringLiteral("Image1"), page("pl_audio1"), 0, 240, strip);
-    Image2 = link(QStringLiteral("Image2"), page("pl_audio1"), 239, 71, next);
-    Image4 = link(QStringLiteral("Image4"), page("pl_audio2"), 0, 240, strip);
-    Image5 = link(QStringLiteral("Image5"), page("pl_audio2"), 239, 71, back);
-    for (PictureBox* pageLink : {Image94, Image93, Image2, Image5})
+    videoLinkStrip = link(QStringLiteral("btim_next"), page("pl_video1"), 0, 240, strip);
+    nextVideoPageLink = link(QStringLiteral("Image94"), page("pl_video1"), 239, 71, next);
+    videoBackStrip = link(QStringLiteral("btim_pre"), page("pl_video2"), 0, 240, strip);
+    previousVideoPageLink = link(QStringLiteral("Image93"), page("pl_video2"), 239, 71, back);
+    audioLinkStrip = link(QStringLiteral("Image1"), page("pl_audio1"), 0, 240, strip);
+    nextAudioPageLink = link(QStringLiteral("Image2"), page("pl_audio1"), 239, 71, next);
+    audioBackStrip = link(QStringLiteral("Image4"), page("pl_audio2"), 0, 240, strip);
+    previousAudioPageLink = link(QStringLiteral("Image5"), page("pl_audio2"), 239, 71, back);
+    for (PictureBox* pageLink : {nextVideoPageLink, previousVideoPageLink, nextAudioPageLink, previousAudioPageLink})
         pageLink->setCursor(Qt::PointingHandCursor);
-    connect(Image94, &PictureBox::clicked, this, guarded([this] { Image94Click(); }));
-    connect(Image93, &PictureBox::clicked, this, guarded([this] { Image93Click(); }));
-    connect(Image2, &PictureBox::clicked, this, guarded([this] { Image2Click(); }));
-    connect(Image5, &PictureBox::clicked, this, guarded([this] { Image5Click(); }));
+    connect(nextVideoPageLink, &PictureBox::clicked, this, guarded([this] { nextVideoPageClicked(); }));
+    connect(previousVideoPageLink, &PictureBox::clicked, this, guarded([this] { previousVideoPageClicked(); }));
+    connect(nextAudioPageLink, &PictureBox::clicked, this, guarded([this] { nextAudioPageClicked(); }));
+    connect(previousAudioPageLink, &PictureBox::clicked, this, guarded([this] { previousAudioPageClicked(); }));
 }
 
 QString ProfileChooser::picturePath(const QString& relative) const
@@ -187,21 +187,21 @@ void ProfileChooser::loadPictures()
         loadRowPicture(row, false);
     for (const ProfileCategory& category : profileCategories())
         loadCategoryPicture(category.number, false);
-    for (PictureBox* box : {btim_next, Image94, btim_pre, Image93, Image1, Image2, Image4, Image5})
+    for (PictureBox* box : {videoLinkStrip, nextVideoPageLink, videoBackStrip, previousVideoPageLink, audioLinkStrip, nextAudioPageLink, audioBackStrip, previousAudioPageLink})
         box->loadPicture(picturePath(QStringLiteral("sub/") + box->property("picture").toString()));
-    Image3->loadPicture(picturePath(QStringLiteral("main/foot.bmp")));
-    Image13->loadPicture(picturePath(QStringLiteral("sub/frame.bmp")));
+    categoryFoot->loadPicture(picturePath(QStringLiteral("main/foot.bmp")));
+    pageFramePicture->loadPicture(picturePath(QStringLiteral("sub/frame.bmp")));
 }
 
 void ProfileChooser::showSelectedRow(int row)
 {
-    HighlightedRow = row;
+    m_highlightedRow = row;
     loadRowPicture(row, true);
 }
 
 bool ProfileChooser::isOpen() const
 {
-    if (pl_main->isVisible())
+    if (categoryColumn->isVisible())
         return true;
     for (const QFrame* page : m_pages) {
         if (page->isVisible())
@@ -217,21 +217,21 @@ void ProfileChooser::showHighlightFrame(const QRect& rect)
         m_di->setRect(rect);
         m_di->redraw();
     }
-    pl_back->move(rect.topLeft());
-    pl_back->show();
+    pageFrame->move(rect.topLeft());
+    pageFrame->show();
 }
 
 void ProfileChooser::hideHighlightFrame()
 {
     if (m_di)
         m_di->setOn(false);
-    pl_back->hide();
+    pageFrame->hide();
 }
 
-void ProfileChooser::CloseProfileChooser()
+void ProfileChooser::close()
 {
     hideHighlightFrame();
-    pl_main->hide();
+    categoryColumn->hide();
     for (QFrame* page : m_pages)
         page->hide();
 }
@@ -257,7 +257,7 @@ void ProfileChooser::layOutEdition(QFrame* target, const QList<int>& rows, int l
     }
 }
 
-void ProfileChooser::OpenProfileChooser()
+void ProfileChooser::open()
 {
     if (m_hooks.converting()) {
         m_hooks.refuseWhileConverting();
@@ -270,7 +270,7 @@ void ProfileChooser::OpenProfileChooser()
         QFrame* target = page(QString::fromLatin1(edition->page));
         if (target && edition->firstRow)
             layOutEdition(target, rowsFromTo(edition->firstRow, edition->lastRow), editionLeft(94));
-        CloseProfileChooser();
+        close();
         if (target) {
             if (!edition->firstRow)
                 target->move(editionLeft(94), target->y());
@@ -282,8 +282,8 @@ void ProfileChooser::OpenProfileChooser()
 
     showHighlightFrame(page("pl_video2")->geometry());
     leaveCategory(m_category);
-    pl_main->show();
-    pl_main->raise();
+    categoryColumn->show();
+    categoryColumn->raise();
     const int loaded = m_hooks.selectedProfile();
     const ProfilePage* holding = pageOfRow(loaded);
     const int category = holding ? categoryOfRow(loaded) : (m_category >= 1 ? m_category : 1);
@@ -356,14 +356,14 @@ void ProfileChooser::placeSubPage(QFrame* subPage)
 
 void ProfileChooser::foldSubPageRows()
 {
-    if (const int opener = openerOfRow(HighlightedRow))
-        HighlightedRow = opener;
+    if (const int opener = openerOfRow(m_highlightedRow))
+        m_highlightedRow = opener;
 }
 
 void ProfileChooser::restoreRow(int row)
 {
     const bool opener = row >= 2 && row <= 5;
-    if (pl_main->isVisible())
+    if (categoryColumn->isVisible())
         showHighlightFrame(page(opener ? "pl_mpeg" : "pl_video2")->geometry());
     if (opener) {
         for (const ProfilePage& layout : profilePages()) {
@@ -377,17 +377,17 @@ void ProfileChooser::restoreRow(int row)
 
 void ProfileChooser::rowEntered(int row)
 {
-    if (HighlightedRow == row)
+    if (m_highlightedRow == row)
         return;
     switch (rowPointer(row)) {
     case RowPointer::None:
         return;
     case RowPointer::Plain:
-        restoreRow(HighlightedRow);
+        restoreRow(m_highlightedRow);
         break;
     case RowPointer::FirstVideoPage:
         foldSubPageRows();
-        restoreRow(HighlightedRow);
+        restoreRow(m_highlightedRow);
         showHighlightFrame(page("pl_video2")->geometry());
         break;
     case RowPointer::PageOpener:
@@ -396,49 +396,49 @@ void ProfileChooser::rowEntered(int row)
             if (openerOfSubPage(layout.panel) == row)
                 placeSubPage(page(layout.panel));
         }
-        restoreRow(HighlightedRow);
+        restoreRow(m_highlightedRow);
         loadRowPicture(row, true);
-        HighlightedRow = row;
+        m_highlightedRow = row;
         m_play->show();
         return;
     case RowPointer::SubPageRow:
-        if (const int opener = openerOfRow(row); opener && HighlightedRow == opener)
-            HighlightedRow = pageOfRow(row)->rows.first();
-        restoreRow(HighlightedRow);
+        if (const int opener = openerOfRow(row); opener && m_highlightedRow == opener)
+            m_highlightedRow = pageOfRow(row)->rows.first();
+        restoreRow(m_highlightedRow);
         break;
     }
     loadRowPicture(row, true);
-    HighlightedRow = row;
+    m_highlightedRow = row;
 }
 
 void ProfileChooser::rowClicked(int row)
 {
     if (!answersClick(row))
         return;
-    CloseProfileChooser();
+    close();
     m_hooks.selectProfile(row);
 }
 
-void ProfileChooser::Image94Click()
+void ProfileChooser::nextVideoPageClicked()
 {
     page("pl_video1")->hide();
     page("pl_video2")->show();
     m_videoPanelFirst = false;
 }
 
-void ProfileChooser::Image93Click()
+void ProfileChooser::previousVideoPageClicked()
 {
     page("pl_video2")->hide();
     page("pl_video1")->show();
     m_videoPanelFirst = true;
 }
 
-void ProfileChooser::Image2Click()
+void ProfileChooser::nextAudioPageClicked()
 {
     const Edition* edition = editionFor(m_exeFileName);
     if (edition && QLatin1String(edition->page) == QLatin1String("pl_audio1")) {
         layOutEdition(page("pl_audio2"), rowsFromTo(22, 26), editionLeft(53));
-        CloseProfileChooser();
+        close();
         page("pl_audio2")->show();
         page("pl_audio2")->raise();
         return;
@@ -448,12 +448,12 @@ void ProfileChooser::Image2Click()
     m_audioPanelFirst = false;
 }
 
-void ProfileChooser::Image5Click()
+void ProfileChooser::previousAudioPageClicked()
 {
     const Edition* edition = editionFor(m_exeFileName);
     if (edition && QLatin1String(edition->page) == QLatin1String("pl_audio1")) {
         layOutEdition(page("pl_audio1"), rowsFromTo(15, 21), editionLeft(53));
-        CloseProfileChooser();
+        close();
         page("pl_audio1")->show();
         page("pl_audio1")->raise();
         return;

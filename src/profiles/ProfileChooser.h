@@ -48,33 +48,34 @@ public:
     // highlighted one.
     void showSelectedRow(int row);
 
-    void OpenProfileChooser();
-    void CloseProfileChooser();
+    void open();
+    void close();
     void hideHighlightFrame();
 
     // What the pointer does, as the pictures report it.
     void categoryEntered(int category);
     void rowEntered(int row);
     void rowClicked(int row);
-    void Image94Click();
-    void Image93Click();
-    void Image2Click();
-    void Image5Click();
+    void nextVideoPageClicked();
+    void previousVideoPageClicked();
+    void nextAudioPageClicked();
+    void previousAudioPageClicked();
 
-    int HighlightedRow = 0;
+    // The row whose picture shows highlighted.
+    int highlightedRow() const { return m_highlightedRow; }
 
-    QWidget* pl_main;
-    QWidget* pl_back;
-    PictureBox* Image13;
-    PictureBox* Image3;
-    PictureBox* btim_next;
-    PictureBox* Image94;
-    PictureBox* btim_pre;
-    PictureBox* Image93;
-    PictureBox* Image1;
-    PictureBox* Image2;
-    PictureBox* Image4;
-    PictureBox* Image5;
+    QWidget* categoryColumn;
+    QWidget* pageFrame;
+    PictureBox* pageFramePicture;
+    PictureBox* categoryFoot;
+    PictureBox* videoLinkStrip;
+    PictureBox* nextVideoPageLink;
+    PictureBox* videoBackStrip;
+    PictureBox* previousVideoPageLink;
+    PictureBox* audioLinkStrip;
+    PictureBox* nextAudioPageLink;
+    PictureBox* audioBackStrip;
+    PictureBox* previousAudioPageLink;
 
     QFrame* page(const QString& panel) const { return m_pages.value(panel); }
     PictureBox* row(int number) const { return m_rows.value(number); }
@@ -107,6 +108,7 @@ private:
     QHash<QString, QFrame*> m_pages;
     QHash<int, PictureBox*> m_rows;
     QHash<int, PictureBox*> m_categories;
+    int m_highlightedRow = 0;
     int m_category = -1;
     bool m_videoPanelFirst = true;
     bool m_audioPanelFirst = true;

@@ -200,7 +200,7 @@ bool MainWindow::startUp()
 void MainWindow::runStartUp()
 {
     setUpSkin();
-    m_chooser->CloseProfileChooser();
+    m_chooser->close();
     placeNamePicture();
     layOutControls();
     m_chooser->loadPictures();
@@ -354,7 +354,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     runGuarded([&] {
         if (event->type() == QEvent::MouseButtonPress && watched != m_namePicture)
-            m_chooser->CloseProfileChooser();
+            m_chooser->close();
         if (watched == m_categoryIcon && event->type() == QEvent::MouseButtonRelease)
             openProfileChooser();
     });

@@ -240,7 +240,7 @@ void MainWindow::openOutputFolder()
 
 void MainWindow::openProfileChooser()
 {
-    m_chooser->OpenProfileChooser();
+    m_chooser->open();
 }
 
 void MainWindow::showSettings()

@@ -176,7 +176,7 @@ void MainWindow::skinClicked(SkinObject* source)
 
 void MainWindow::skinPressed(SkinObject* source)
 {
-    m_chooser->CloseProfileChooser();
+    m_chooser->close();
     if (m_batch.isRunning() || !source)
         return;
     if (source == m_skinObjects.playBar || source == m_skinObjects.cutPlayBar)

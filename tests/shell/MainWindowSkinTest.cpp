@@ -143,7 +143,7 @@ struct SkinnedMain : ::testing::Test {
             effects << (converting ? "batch stopped" : "batch started");
         if (main().chooser().isOpen())
             effects << "profile chooser";
-        main().chooser().CloseProfileChooser();
+        main().chooser().close();
         return effects;
     }
 };

@@ -82,13 +82,13 @@ TEST_F(Chooser, OpensOnThePageOfTheSelectedProfile)
     for (const Case& c : cases) {
         main().selectProfile(c.slot);
         main().openProfileChooser();
-        EXPECT_TRUE(chooser().pl_main->isVisible());
+        EXPECT_TRUE(chooser().categoryColumn->isVisible());
         EXPECT_EQ(shownPages(), c.pages) << c.slot;
         EXPECT_EQ(chooser().category(), c.category) << c.slot;
         if (c.slot == 127) {
             EXPECT_EQ(chooser().page("pl_mkv")->pos(), chooser().page("pl_video1")->pos() + QPoint(170, 0));
         }
-        chooser().CloseProfileChooser();
+        chooser().close();
         EXPECT_FALSE(chooser().isOpen());
     }
 }
@@ -151,7 +151,7 @@ TEST_F(Chooser, SubPagesFollowThePointerThroughTheirOpeners)
     EXPECT_TRUE(shown("pl_mpeg"));
     chooser().rowEntered(112);
     EXPECT_TRUE(shown("pl_mpeg")) << "the MPEG opener keeps its sub-page open";
-    EXPECT_EQ(chooser().HighlightedRow, 112);
+    EXPECT_EQ(chooser().highlightedRow(), 112);
     chooser().rowEntered(1);
     EXPECT_FALSE(shown("pl_mpeg"));
 
@@ -196,7 +196,7 @@ TEST_F(Chooser, AProfileThatCannotBeSavedLeavesThePreviousOneWhole)
     EXPECT_EQ(main().profiles().profile().OutputExtension(), ".asf");
     EXPECT_EQ(main().skinObjects().profileName->text(), name);
     EXPECT_EQ(main().profiles().lists().cb_size.texts(), sizes);
-    chooser().CloseProfileChooser();
+    chooser().close();
 }
 
 TEST_F(Chooser, SinglePageEditions)
@@ -204,7 +204,7 @@ TEST_F(Chooser, SinglePageEditions)
     start("ipod video converter");
     EXPECT_EQ(main().profiles().slot(), 27);
     main().openProfileChooser();
-    EXPECT_FALSE(chooser().pl_main->isVisible());
+    EXPECT_FALSE(chooser().categoryColumn->isVisible());
     EXPECT_EQ(shownPages(), QStringList({"pl_ipod"}));
     EXPECT_EQ(chooser().page("pl_ipod")->x(), 94);
     EXPECT_EQ(chooser().row(27)->y(), -1);
@@ -227,7 +227,7 @@ TEST_F(Chooser, ThePageLinkIsRememberedAcrossRuns)
     chooser().categoryEntered(2);
     chooser().categoryEntered(1);
     EXPECT_TRUE(shown("pl_video1"));
-    chooser().Image94Click();
+    chooser().nextVideoPageClicked();
     EXPECT_TRUE(shown("pl_video2"));
     main().close();
     EXPECT_FALSE(IniFile(session.configFolder() + "VideoConverter.ini").readBool("plane", "video", true));
