@@ -158,6 +158,7 @@ private:
     JobRecord prepareJob(const ListedFile& file);
     QString outputFolderForRun();
     void batchEnded(const BatchOutcome& outcome);
+    bool mayAdd();
     void addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards);
     void addingEnded();
     void listClicked();

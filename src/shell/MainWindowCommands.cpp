@@ -105,26 +105,30 @@ bool MainWindow::refusedWhileBusy()
     return true;
 }
 
-void MainWindow::addFiles()
+// One add at a time, and none during a conversion.
+bool MainWindow::mayAdd()
 {
     if (m_adder.isAdding())
-        return;
+        return false;
     if (m_batch.isRunning()) {
         refuse(Messages::Refused_Converting);
-        return;
+        return false;
     }
+    return true;
+}
+
+void MainWindow::addFiles()
+{
+    if (!mayAdd())
+        return;
     const QStringList files = desktop().openFiles(this, {QStringLiteral("Open"), addFilesDialogFilters(), true});
     addEntries(FileAdder::fileEntries(files), true);
 }
 
 void MainWindow::addFolder()
 {
-    if (m_adder.isAdding())
+    if (!mayAdd())
         return;
-    if (m_batch.isRunning()) {
-        refuse(Messages::Refused_Converting);
-        return;
-    }
     const std::optional<QString> folder = m_folderChooser->choose(FolderCaption);
     if (!folder)
         return;
