@@ -45,12 +45,13 @@ struct BatchRun : ::testing::Test {
         QObject::connect(&batch, &Batch::progressChanged, [this](int value) { progress.append(value); });
         QObject::connect(&batch, &Batch::stateChanged, [this] { ++stateChanges; });
         QObject::connect(&batch, &Batch::finished, [this](const BatchOutcome& outcome) { outcomes.append(outcome); });
-        QObject::connect(&files, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
-            if (from.column() <= FileListModel::StatusColumn && to.column() >= FileListModel::StatusColumn) {
-                const ListedFile& file = *files.file(files.idAt(from.row()));
-                statusesShown[file.caption].append(file.status);
-            }
-        });
+        QObject::connect(&files, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             if (from.column() > FileListModel::StatusColumn || to.column() < FileListModel::StatusColumn)
+                                 return;
+                             const ListedFile& file = *files.file(files.idAt(from.row()));
+                             statusesShown[file.caption].append(file.status);
+                         });
     }
 
     RowId add(const QString& caption, bool checked = true)
@@ -127,7 +128,7 @@ TEST_F(BatchRun, TheListIsAskedForTheNextFileAtEachAdvance)
     ASSERT_TRUE(batch.start());
     files.setChecked(b, false);
     files.setChecked(c, true);
-    const RowId added = add("added");
+    add("added");
     ASSERT_TRUE(over());
     EXPECT_EQ(statuses(), QStringList({"Finish", "Status", "Finish", "Finish"}));
     EXPECT_TRUE(QFile::exists(output("added")));
@@ -143,7 +144,6 @@ TEST_F(BatchRun, TheListIsAskedForTheNextFileAtEachAdvance)
     EXPECT_TRUE(QFile::exists(output("wait"))) << "the job itself ran to its end";
     EXPECT_EQ(outcomes.size(), 2);
     EXPECT_EQ(outcomes[1].converted, 1);
-    Q_UNUSED(added);
 }
 
 TEST_F(BatchRun, FailuresAreMarkedAndTheBatchGoesOnWithoutABox)

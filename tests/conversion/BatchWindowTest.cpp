@@ -185,7 +185,13 @@ TEST_F(BatchWindow, StartIsRefusedOrContinuesByState)
     EXPECT_FALSE(main().batch().isPaused()) << "Start while paused continues";
     EXPECT_EQ(main().menus().pause->text(), "Pause");
     EXPECT_EQ(desktop->messages.size(), 3);
+
+    // A batch stopped while paused leaves nothing held.
+    main().pauseBatch();
     main().stopBatch();
+    EXPECT_FALSE(main().batch().isRunning());
+    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "long.asf").isEmpty(); }, 5000));
 }
 
 TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)

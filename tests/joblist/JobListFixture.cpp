@@ -1,6 +1,7 @@
 #include "JobListFixture.h"
 
 #include "joblist/FolderChooser.h"
+#include "shell/Language.h"
 #include "skin/ImageButton.h"
 
 #include <QDir>
@@ -31,9 +32,7 @@ ImageButton& JobListWindow::button(const char* name)
 
 QString JobListWindow::languageLine(int number)
 {
-    QFile file(QString(VC_PROGRAM_DIR) + "language.info");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(file.readAll().split('\n').value(number - 1).trimmed());
+    return readLanguageLine(QStringLiteral(VC_PROGRAM_DIR "language.info"), number).line;
 }
 
 QString JobListWindow::folder(const QString& name) const
