@@ -5,14 +5,12 @@
 // the process's resident memory is read then.
 // Usage: joblist_bench FOLDER [rounds]   (run by bench/joblist_add_cost.sh)
 
-#include "joblist/DirDialog.h"
-#include "joblist/JobList.h"
-#include "shell/AppWindows.h"
-#include "shell/Application.h"
+#include "joblist/FolderChooser.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,18 +58,18 @@ double runEach(const QString& program, const QStringList& before, const QStringL
     return double(clock.elapsed()) / files.size();
 }
 
-double addFolderThroughTheWindow(Tfm_main& main, ScriptedDesktop& desktop, const QString& folder, int files)
+double addFolderThroughTheWindow(MainWindow& main, ScriptedDesktop& desktop, const QString& folder, int files)
 {
     desktop.dialogSteps.push_back([folder](QDialog& dialog) {
-        auto& chooser = static_cast<Tfm_dir&>(dialog);
-        chooser.ShellTreeView1->setCurrentItem(chooser.reveal(folder));
-        chooser.btn_ok->click();
+        auto& chooser = static_cast<FolderChooser&>(dialog);
+        chooser.tree->setCurrentItem(chooser.reveal(folder));
+        chooser.okButton->click();
         return chooser.result();
     });
     // The add goes on in the application's own event loop, left once it is over.
     QTimer addOver;
     QObject::connect(&addOver, &QTimer::timeout, [&main] {
-        if (!main.jobList().isAdding())
+        if (!main.adder().isAdding())
             QCoreApplication::quit();
     });
     addOver.start(1);
@@ -87,7 +85,7 @@ double addFolderThroughTheWindow(Tfm_main& main, ScriptedDesktop& desktop, const
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
+    QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: joblist_bench FOLDER [rounds]\n");
         return 2;
@@ -100,11 +98,10 @@ int main(int argc, char** argv)
 
     TestSession session;
     ScriptedDesktopScope desktop;
-    AppWindows windows(testProgram());
-    Tfm_main& main = *windows.main;
+    MainWindow main(testProgram());
     main.show();
     const long startKilobytes = residentKilobytes();
-    const QString encoder = main.state().EncoderPath;
+    const QString encoder = main.location().programDir + QStringLiteral("register.dat");
 
     QList<double> ours, ffprobe, registerDat;
     for (int round = 0; round < rounds; ++round) {
@@ -116,7 +113,7 @@ int main(int argc, char** argv)
         if (round % 2 == 1)
             ours.append(addFolderThroughTheWindow(main, *desktop, folder, int(files.size())));
     }
-    const int rows = main.lv->topLevelItemCount();
+    const int rows = main.files().count();
     const long endKilobytes = residentKilobytes();
 
     std::printf("adding %lld files through the folder command, medians of %d rounds, ms per file:\n",

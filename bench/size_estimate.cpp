@@ -18,9 +18,7 @@
 #include "probe/TimeText.h"
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
-#include "profiles/ProfileStore.h"
-#include "profiles/ProfileSwitch.h"
-#include "profiles/SelectedProfile.h"
+#include "profiles/ProfileSelection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,7 +47,7 @@ QString kindOf(int slot, const SelectedProfile& profile)
 {
     if (isDiscTarget(slot))
         return QStringLiteral("disc");
-    return profile.makesNoVideo() ? QStringLiteral("audio") : QStringLiteral("video");
+    return profile.makesVideo ? QStringLiteral("video") : QStringLiteral("audio");
 }
 
 // The megabytes of the estimate's text, written with the list's decimal point.
@@ -92,16 +90,14 @@ int main(int argc, char** argv)
     std::printf("slot\tkind\tname\tsize / video / audio / channels\tplanned kbit/s\testimate\treal\treal/estimate\n");
     int failures = 0;
     for (int slot : chosenSlots) {
-        SelectedProfile profile;
-        profile.SetProfileName(slot);
         QTemporaryDir settingsFolder;
         IniFile settings(settingsFolder.filePath("pro.ini"));
-        ProfileStore store(settings);
-        EncodingLists lists;
-        int loaded = 0;
-        SwitchProfileSettings(slot, programDir, store, profile, lists, loaded);
+        ProfileSelection selection(programDir, settings);
+        selection.select(slot);
+        const SelectedProfile& profile = selection.profile();
+        const EncodingLists& lists = selection.lists();
 
-        const JobSettings job{slot, profile, lists};
+        const JobSettings job{profile, lists.state()};
         const PlannedBitrate planned = planOutputBitrate(job, info);
         const QString estimate = EstimateOutputSize(planned.total(), seconds);
         const PreparedJob prepared =
@@ -122,9 +118,10 @@ int main(int argc, char** argv)
         }
         QFile::remove(output);
 
-        const QString selections = QStringList{lists.cb_size.text(), lists.cb_videobitrate.text(),
-                                               lists.cb_audiobitrate.text(), lists.cb_channel.text()}
-                                       .join(" / ");
+        QStringList picked;
+        for (const ChoiceState& list : {job.lists.size, job.lists.video, job.lists.audio, job.lists.channel})
+            picked.append(list.selected() ? list.selected()->text : QString());
+        const QString selections = picked.join(" / ");
         const QString ratio = failed ? QStringLiteral("failed") : QString::number(real / megabytesOf(estimate), 'f', 3);
         std::printf("%d\t%s\t%s\t%s\t%d+%d\t%s\t%.2fMB\t%s\n", slot, qPrintable(kindOf(slot, profile)),
                     qPrintable(profile.ProfileName), qPrintable(selections), planned.video, planned.audio,

@@ -65,9 +65,11 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
     emit finished(m_outcome);
 }
 
+// The running file's status and the window's bar follow each reading.
 void Batch::progress(int value)
 {
     m_files.setStatus(m_current, ProgressStatusText(value));
+    emit progressChanged(value);
 }
 
 void Batch::fail(RowId file, const QString& detail, const QString& reason)

@@ -49,6 +49,8 @@ void FileAdder::probeNext()
     while (m_run && !m_run->entries.isEmpty()) {
         const Entry entry = m_run->entries.first();
         emit probing(entry.shownName);
+        if (!m_run)
+            return; // a receiver stopped the add
         const QFileInfo source(entry.sourcePath);
         if (!source.exists() || source.isFile()) {
             m_probe.probe(entry.sourcePath,

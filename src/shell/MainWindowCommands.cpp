@@ -122,6 +122,9 @@ void MainWindow::addFiles()
     if (!mayAdd())
         return;
     const QStringList files = desktop().openFiles(this, {QStringLiteral("Open"), addFilesDialogFilters(), true});
+    // A cancelled dialog adds nothing, but it still ends as a click would.
+    if (!files.isEmpty())
+        m_fileList->show();
     addEntries(FileAdder::fileEntries(files), true);
 }
 
@@ -132,15 +135,13 @@ void MainWindow::addFolder()
     const std::optional<QString> folder = m_folderChooser->choose(FolderCaption);
     if (!folder)
         return;
+    m_fileList->show();
     addEntries(FileAdder::folderEntries(*folder), false);
 }
 
 void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards)
 {
     m_clickAfterAdding = clickAfterwards;
-    if (entries.isEmpty() && !clickAfterwards)
-        return;
-    m_fileList->show();
     m_adder.add(std::move(entries));
 }
 

@@ -1,5 +1,6 @@
-#include "joblist/JobList.h"
-#include "shell/AppWindows.h"
+#include "joblist/FileListView.h"
+#include "profiles/SettingsDialog.h"
+#include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
 #include "support/Processes.h"
@@ -9,18 +10,20 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QRegularExpression>
-#include <QThread>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTreeWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +36,11 @@ QString containerOf(const QString& path)
     return ffprobe.exitCode() == 0 ? QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed() : QString();
 }
 
+QString languageLine(int number)
+{
+    return readLanguageLine(QStringLiteral(VC_PROGRAM_DIR "language.info"), number).line;
+}
+
 // A clip long enough for a job to take some seconds, small so that making it
 // is quick.
 QString longClip() { return testClip(Clip::SmallH264AacMp4, 300); }
@@ -40,22 +48,26 @@ QString longClip() { return testClip(Clip::SmallH264AacMp4, 300); }
 struct BatchWindow : ::testing::Test {
     TestSession session;
     ScriptedDesktopScope desktop;
-    std::unique_ptr<AppWindows> windows;
+    std::unique_ptr<MainWindow> window;
     QStringList statusChanges;
 
-    Tfm_main& main() { return *windows->main; }
-    QTreeWidget& lv() { return *main().lv; }
-    QString status(int row) { return lv().topLevelItem(row)->text(4); }
+    MainWindow& main() { return *window; }
+    const FileListModel& files() { return main().files(); }
+    QAbstractItemModel& model() { return *main().fileList().model(); }
+    QString status(int row) { return files().file(files().idAt(row))->status; }
     QString output() { return session.path("out/"); }
+    ImageButton& button(const char* name) { return *main().findChild<ImageButton*>(QLatin1String(name)); }
+    int barWidth() { return main().skinObjects().convertPosition->rect().width(); }
+    QString hint() { return main().skinObjects().hint->text(); }
 
     void SetUp() override
     {
-        windows = std::make_unique<AppWindows>(testProgram());
+        window = std::make_unique<MainWindow>(testProgram());
         main().show();
-        main().ed_output->setText(output());
-        QObject::connect(lv().model(), &QAbstractItemModel::dataChanged, [this](const QModelIndex& index) {
-            if (index.column() == 4)
-                statusChanges.append(QString::number(index.row()) + ":" + index.data().toString());
+        main().findChild<QLineEdit*>("ed_output")->setText(output());
+        QObject::connect(&files(), &QAbstractItemModel::dataChanged, [this](const QModelIndex& from) {
+            if (const ListedFile* file = files().file(files().idAt(from.row())))
+                statusChanges.append(QString::number(from.row()) + ":" + file->status);
         });
     }
 
@@ -67,25 +79,39 @@ struct BatchWindow : ::testing::Test {
             paths.append(session.path(name));
             QFile::copy(clip, paths.last());
         }
-        main().jobList().addChosenFiles(paths);
-        ASSERT_TRUE(waitUntil([this] { return !main().jobList().isAdding(); }, 60000));
+        desktop->fileChoices.push_back(paths);
+        main().addFiles();
+        ASSERT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }, 60000));
+    }
+
+    // Chooses what happens after a batch in the Settings dialog.
+    void setFinishAction(int action)
+    {
+        desktop->dialogSteps.push_back([action](QDialog& dialog) {
+            auto& settings = static_cast<SettingsDialog&>(dialog);
+            settings.finishItems->button(action)->click();
+            settings.okButton->click();
+            return settings.result();
+        });
+        main().showSettings();
     }
 
     bool batchOver(int timeoutMs = 120000)
     {
-        return waitUntil([this] { return !main().state().Converting; }, timeoutMs);
+        return waitUntil([this] { return !main().batch().isRunning(); }, timeoutMs);
     }
 };
 
-TEST_F(BatchWindow, ConvertsExactlyTheCheckedRows)
+TEST_F(BatchWindow, ConvertsExactlyTheCheckedFilesThenRunsTheFinishActionOnce)
 {
     add({"one.mp4"}, longClip());
     add({"two.mp4", "three.mp4"}, testClip(Clip::H264AacMp4));
-    lv().topLevelItem(1)->setCheckState(0, Qt::Unchecked);
-    main().state().FinishAction = AppState::FinishOpenFolder;
-    main().bt_start->click();
-    EXPECT_TRUE(main().state().Converting);
-    EXPECT_FALSE(main().bt_start->isVisible());
+    model().setData(model().index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    setFinishAction(FinishOpenFolder);
+    button("bt_start").click();
+    EXPECT_TRUE(main().batch().isRunning());
+    EXPECT_FALSE(button("bt_start").isVisible());
+    EXPECT_TRUE(button("Bt_Convertstop").isEnabled());
     ASSERT_TRUE(batchOver());
 
     EXPECT_EQ(status(0), "Finish");
@@ -97,57 +123,106 @@ TEST_F(BatchWindow, ConvertsExactlyTheCheckedRows)
     const QStringList percentages = statusChanges.filter(QRegularExpression("^0:\\d\\d\\.\\d\\d%$"));
     EXPECT_GE(percentages.size(), 2) << statusChanges.join(' ').toStdString();
     EXPECT_EQ(desktop->openedFolders, QStringList({output()})) << "the finish action runs once, after the last job";
-    EXPECT_TRUE(main().bt_start->isVisible());
+    EXPECT_TRUE(button("bt_start").isVisible());
+    EXPECT_EQ(barWidth(), 0);
 }
 
-TEST_F(BatchWindow, StopDuringTheSecondJob)
+TEST_F(BatchWindow, TheBarAndTheHintLineFollowTheJobUntilItIsStopped)
 {
     add({"a.mp4"}, testClip(Clip::H264AacMp4, 3));
     add({"b.mp4"}, longClip());
     add({"c.mp4"}, testClip(Clip::H264AacMp4, 3));
-    main().state().FinishAction = AppState::FinishOpenFolder;
-    main().bt_start->click();
-    ASSERT_TRUE(waitUntil([this] { return status(1).endsWith('%'); }, 120000));
-    main().Bt_Convertstop->click();
-    EXPECT_FALSE(main().state().Converting);
+    setFinishAction(FinishOpenFolder);
+    main().menus().convert->trigger();
+    ASSERT_TRUE(waitUntil([this] { return status(1).endsWith('%') && barWidth() > 0; }, 120000))
+        << "the bar moves with the job";
+    EXPECT_TRUE(waitUntil([this] { return hint().contains("time="); }, 30000))
+        << "the hint line shows the encoder's status: " << hint().toStdString();
+
+    button("Bt_Convertstop").click();
+    EXPECT_FALSE(main().batch().isRunning());
     EXPECT_EQ(status(0), "Finish");
     EXPECT_EQ(status(1), "Stop");
     EXPECT_EQ(status(2), "Status");
+    EXPECT_EQ(barWidth(), 0);
     EXPECT_FALSE(QFile::exists(output() + "b.asf")) << "the stopped job leaves no partial file";
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "b.asf").isEmpty(); }, 5000));
     EXPECT_TRUE(desktop->openedFolders.isEmpty());
-    EXPECT_TRUE(main().bt_start->isVisible());
+    EXPECT_TRUE(button("bt_start").isVisible());
 }
 
-TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrStartGoOn)
+TEST_F(BatchWindow, StartIsRefusedOrContinuesByState)
+{
+    main().startBatch();
+    EXPECT_TRUE(desktop->messages.isEmpty()) << "an empty list starts nothing";
+
+    add({"long.mp4"}, longClip());
+    main().menus().uncheckAll->trigger();
+    main().startBatch();
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].text, "Please select one file.");
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Information);
+    EXPECT_FALSE(main().batch().isRunning());
+
+    main().menus().checkAll->trigger();
+    main().playPreview();
+    ASSERT_TRUE(main().player().isPlaying());
+    main().startBatch();
+    main().stopPreview();
+    main().startBatch();
+    ASSERT_TRUE(main().batch().isRunning());
+    main().startBatch();
+    ASSERT_EQ(desktop->messages.size(), 3);
+    EXPECT_EQ(desktop->messages[1].box, Desktop::Box::Warning);
+    EXPECT_EQ(desktop->messages[1].text, languageLine(27)) << "refused while the preview plays";
+    EXPECT_EQ(desktop->messages[2].box, Desktop::Box::Warning);
+    EXPECT_EQ(desktop->messages[2].text, languageLine(26)) << "refused while a batch runs";
+
+    main().pauseBatch();
+    EXPECT_TRUE(main().batch().isPaused());
+    EXPECT_EQ(main().menus().pause->text(), "Continue");
+    main().startBatch();
+    EXPECT_FALSE(main().batch().isPaused()) << "Start while paused continues";
+    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(desktop->messages.size(), 3);
+
+    // A batch stopped while paused leaves nothing held.
+    main().pauseBatch();
+    main().stopBatch();
+    EXPECT_FALSE(main().batch().isRunning());
+    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "long.asf").isEmpty(); }, 5000));
+}
+
+TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)
 {
     add({"long.mp4"}, longClip());
     add({"short.mp4"}, testClip(Clip::H264AacMp4, 3));
-    main().bt_start->click();
+    button("bt_start").click();
     ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%'); }, 120000));
 
-    main().menus.Pause1->trigger();
-    EXPECT_EQ(main().menus.Pause1->text(), "Continue");
+    main().menus().pause->trigger();
+    EXPECT_EQ(main().menus().pause->text(), "Continue");
     QThread::msleep(200);
     QCoreApplication::processEvents();
     const QString held = status(0);
     const QMap<int, char> encoders = encodersWriting(output() + "long.asf");
     ASSERT_GE(encoders.size(), 2);
     for (const char state : encoders)
-        EXPECT_EQ(state, 'T') << "the encoder itself is held, not only our threads";
+        EXPECT_EQ(state, 'T') << "the encoder itself is held";
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(status(0), held);
 
-    main().menus.Pause1->trigger();
-    EXPECT_EQ(main().menus.Pause1->text(), "Pause");
+    main().menus().pause->trigger();
+    EXPECT_EQ(main().menus().pause->text(), "Pause");
     ASSERT_TRUE(waitUntil([&] { return status(0) != held; }, 30000));
 
-    main().menus.Pause1->trigger();
-    main().menus.MenuItem13->trigger(); // Convert while paused continues the batch
-    EXPECT_EQ(main().menus.Pause1->text(), "Pause");
+    main().menus().pause->trigger();
+    main().menus().discConvert->trigger(); // Convert while paused continues the batch
+    EXPECT_EQ(main().menus().pause->text(), "Pause");
     ASSERT_TRUE(batchOver(240000));
     EXPECT_EQ(status(0), "Finish");
     EXPECT_EQ(status(1), "Finish");
@@ -157,31 +232,34 @@ TEST_F(BatchWindow, AFailingJobShowsFailedWithItsReasonAndTheBatchGoesOn)
 {
     add({"first.mp4", "gone.mp4", "last.mp4"}, testClip(Clip::H264AacMp4, 3));
     QFile::remove(session.path("gone.mp4"));
-    main().bt_start->click();
+    setFinishAction(FinishShutdown);
+    button("bt_start").click();
     ASSERT_TRUE(batchOver());
     EXPECT_EQ(status(0), "Finish");
     EXPECT_EQ(status(1), "Failed");
     EXPECT_EQ(status(2), "Finish");
-    EXPECT_TRUE(lv().topLevelItem(1)->toolTip(0).contains("No such file or directory"))
-        << lv().topLevelItem(1)->toolTip(0).toStdString();
-    EXPECT_TRUE(lv().topLevelItem(0)->toolTip(0).isEmpty());
+    const QString reason = model().index(1, 0).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(reason.contains("No such file or directory")) << reason.toStdString();
+    EXPECT_FALSE(model().index(0, 0).data(Qt::ToolTipRole).isValid());
     EXPECT_FALSE(QFile::exists(output() + "gone.asf"));
-    EXPECT_TRUE(main().skinObjects().hint->text().contains("gone.mp4"))
-        << "the hint line says which file failed when the batch ends";
+    EXPECT_TRUE(hint().startsWith("1 file(s) failed.") && hint().contains("gone.mp4"))
+        << "the hint line says which file failed when the batch ends: " << hint().toStdString();
     EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
+    EXPECT_EQ(desktop->shutdowns, 1) << "the finish action still runs once";
 }
 
 TEST_F(BatchWindow, QuittingDuringTheBatchStopsItOnYes)
 {
     add({"long.mp4"}, longClip());
-    main().bt_start->click();
+    button("bt_start").click();
     ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%'); }, 120000));
     desktop->answers = {false};
     EXPECT_FALSE(main().close());
-    EXPECT_TRUE(main().state().Converting);
+    EXPECT_EQ(desktop->messages.value(0).text, "The convertion is processing, are you sure to quit?");
+    EXPECT_TRUE(main().batch().isRunning());
     desktop->answers = {true};
     EXPECT_TRUE(main().close());
-    EXPECT_FALSE(main().state().Converting);
+    EXPECT_FALSE(main().batch().isRunning());
     EXPECT_EQ(status(0), "Stop");
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "long.asf").isEmpty(); }, 5000));
 }

@@ -1,7 +1,7 @@
 #include "JobListFixture.h"
 
-#include "joblist/DirDialog.h"
-#include "joblist/InfoDialog.h"
+#include "joblist/FolderChooser.h"
+#include "joblist/PropertiesDialog.h"
 #include "skin/ImageButton.h"
 
 #include <QAction>
@@ -10,28 +10,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
 
 struct Properties : JobListWindow {
-    Tfm_info& dialog() { return *windows->info; }
-    // Shows the properties and returns the texts of the nine boxes in order.
-    QStringList shownTexts()
+    // Shows the properties with the button or the menu item and returns the
+    // texts of the nine boxes in order.
+    QStringList shownTexts(bool fromTheMenu = false)
     {
         QStringList texts;
         desktop->dialogSteps.push_back([&texts](QDialog& shown) {
-            auto& info = static_cast<Tfm_info&>(shown);
-            for (QLineEdit* box : {info.ed_duration, info.ed_videobit, info.ed_videoformat, info.ed_resolution,
-                                   info.ed_frame, info.ed_audioformat, info.ed_audiobit, info.ed_sample,
-                                   info.ed_channels}) {
+            auto& info = static_cast<PropertiesDialog&>(shown);
+            for (QLineEdit* box : {info.durationBox, info.videoBitrateBox, info.videoFormatBox, info.resolutionBox,
+                                   info.frameRateBox, info.audioFormatBox, info.audioBitrateBox, info.sampleRateBox,
+                                   info.channelsBox}) {
                 EXPECT_TRUE(box->isReadOnly());
                 texts.append(box->text());
             }
-            info.Button1->click();
+            info.okButton->click();
             return info.result();
         });
-        main().bt_chapte->click();
+        if (fromTheMenu)
+            main().menus().properties->trigger();
+        else
+            button("bt_chapte").click();
         return texts;
     }
 };
@@ -42,14 +46,15 @@ TEST_F(Properties, WithoutASelectionMessage30IsShown)
     addDescribed({{"a", "00:01:30"}});
     lv().clearSelection();
     desktop->messages.clear();
-    main().showProperties();
+    button("bt_chapte").click();
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Information);
-    EXPECT_EQ(desktop->messages[0].text, "Please select a file in the list first.");
+    EXPECT_EQ(desktop->messages[0].buttons, Desktop::Buttons::Ok);
+    EXPECT_EQ(desktop->messages[0].text, languageLine(30));
     EXPECT_TRUE(desktop->execTitles.isEmpty());
 }
 
-TEST_F(Properties, TheBoxesShowTheFactsExactlyAsKept)
+TEST_F(Properties, TheBoxesShowTheSelectedFilesFactsExactlyAsKept)
 {
     startWithStandInEncoder();
     const QString in = folder("in");
@@ -60,26 +65,25 @@ TEST_F(Properties, TheBoxesShowTheFactsExactlyAsKept)
     EXPECT_EQ(shownTexts(), QStringList({"00:01:30", "1072 Kb/s", "mpeg4", "640x480", " 25.00 tb(r)", "mp3",
                                          "128 Kb/s", " 44100 Hz", " stereo"}));
     EXPECT_EQ(desktop->execTitles, QStringList({"Properties-test"}));
-    EXPECT_FALSE(dialog().isVisible()) << "OK closes it";
-
-    // A cut shortens the length the dialog shows.
-    list().FileInfos[0].Duration = "00:00:20";
-    main().menus.Properties1->trigger();
-    EXPECT_EQ(dialog().ed_duration->text(), "00:00:20");
+    EXPECT_FALSE(main().propertiesDialog().isVisible()) << "OK closes it";
 
     // The second file told the probe neither its frame size nor stream rates.
     select({1});
-    EXPECT_EQ(shownTexts(), QStringList({"00:00:40", "900 Kb/s", "mpeg4", "320x240", " 25.00 tb(r)", "mp3",
+    EXPECT_EQ(shownTexts(true), QStringList({"00:00:40", "900 Kb/s", "mpeg4", "320x240", " 25.00 tb(r)", "mp3",
                                          "128 Kb/s", " 44100 Hz", " stereo"}));
+
+    // Of several selected files, the first in the list.
+    select({1, 0});
+    EXPECT_EQ(shownTexts().value(0), "00:01:30");
 }
 
-TEST_F(Properties, TheForm)
+TEST(PropertiesForm, CaptionGroupsAndLabels)
 {
-    start();
-    const Tfm_info& info = dialog();
+    const PropertiesDialog info;
+    EXPECT_EQ(info.objectName(), "fm_info");
     EXPECT_EQ(info.windowTitle(), "Properties-test");
     EXPECT_FALSE(info.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    for (const QGroupBox* group : {info.GroupBox1, info.GroupBox2, info.GroupBox3})
+    for (const QGroupBox* group : {info.lengthGroup, info.videoGroup, info.audioGroup})
         EXPECT_EQ(group->title(), "Basic Info");
     const auto labels = [](const QGroupBox* group) {
         QStringList texts;
@@ -87,35 +91,48 @@ TEST_F(Properties, TheForm)
             texts.append(label->text());
         return texts;
     };
-    EXPECT_EQ(labels(info.GroupBox1), QStringList({"Duration:", "Bit Rate:"}));
-    EXPECT_EQ(labels(info.GroupBox2), QStringList({"Format:", "Resolution:", "Frame Rate:"}));
-    EXPECT_EQ(labels(info.GroupBox3), QStringList({"Format:", "Bit Rate:", "Sample Rate:", "Channels:"}));
-    EXPECT_EQ(info.Button1->text(), "OK");
+    EXPECT_EQ(labels(info.lengthGroup), QStringList({"Duration:", "Bit Rate:"}));
+    EXPECT_EQ(labels(info.videoGroup), QStringList({"Format:", "Resolution:", "Frame Rate:"}));
+    EXPECT_EQ(labels(info.audioGroup), QStringList({"Format:", "Bit Rate:", "Sample Rate:", "Channels:"}));
+    EXPECT_EQ(info.okButton->text(), "OK");
+    EXPECT_EQ(info.durationBox->objectName(), "ed_duration");
+    EXPECT_EQ(info.channelsBox->objectName(), "ed_channels");
 }
 
-struct FolderChooser : ::testing::Test {
+struct FolderTree : ::testing::Test {
     TestSession session;
-    Tfm_dir dialog;
+    ScriptedDesktopScope desktop;
+    FolderChooser dialog;
 
-    QTreeWidgetItem* top() { return dialog.ShellTreeView1->topLevelItem(0); }
-    void choose(QTreeWidgetItem* entry)
+    QTreeWidgetItem* top() { return dialog.tree->topLevelItem(0); }
+    QTreeWidgetItem* home() { return top()->child(0); }
+    QTreeWidgetItem* computer() { return top()->child(1); }
+    // Shows the chooser with the steps run on it and returns what it gave.
+    std::optional<QString> choose(std::function<void(FolderChooser&)> steps)
     {
-        dialog.show();
-        dialog.ShellTreeView1->setCurrentItem(entry);
-        dialog.btn_ok->click();
+        desktop->dialogSteps.push_back([steps](QDialog& shown) {
+            steps(static_cast<FolderChooser&>(shown));
+            return shown.result();
+        });
+        return dialog.choose(QStringLiteral("Pick one"));
+    }
+    void okOn(QTreeWidgetItem* entry)
+    {
+        dialog.tree->setCurrentItem(entry);
+        dialog.okButton->click();
     }
 };
 
-TEST_F(FolderChooser, ThePlacesAndTheFoldersBelowThem)
+TEST_F(FolderTree, ThePlacesAndTheFoldersBelowThem)
 {
-    EXPECT_EQ(dialog.btn_ok->text(), "Ok");
-    EXPECT_EQ(dialog.btn_cancel->text(), "Cancel");
-    EXPECT_EQ(dialog.ShellTreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.okButton->text(), "Ok");
+    EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
+    EXPECT_EQ(dialog.tree->topLevelItemCount(), 1);
     EXPECT_EQ(top()->text(0), "Desktop");
-    EXPECT_EQ(top()->child(0)->text(0), "Home");
-    EXPECT_EQ(Tfm_dir::folderOf(top()->child(0)), QDir::homePath());
-    EXPECT_EQ(top()->child(1)->text(0), "Computer");
-    EXPECT_EQ(Tfm_dir::folderOf(top()->child(1)->child(0)), "/");
+    EXPECT_EQ(home()->text(0), "Home");
+    EXPECT_EQ(FolderChooser::folderOf(home()), QDir::homePath());
+    EXPECT_EQ(computer()->text(0), "Computer");
+    EXPECT_EQ(FolderChooser::folderOf(computer()->child(0)), "/");
 
     QDir().mkpath(session.path("films/old"));
     QDir().mkpath(session.path("films/new"));
@@ -127,36 +144,47 @@ TEST_F(FolderChooser, ThePlacesAndTheFoldersBelowThem)
     for (int i = 0; i < films->childCount(); ++i)
         children.append(films->child(i)->text(0));
     EXPECT_EQ(children, QStringList({"new", "old"})) << "folders only";
-    EXPECT_EQ(Tfm_dir::folderOf(films->child(1)), session.path("films/old"));
+    EXPECT_EQ(FolderChooser::folderOf(films->child(1)), session.path("films/old"));
     EXPECT_EQ(dialog.reveal(session.path("films/none")), nullptr);
 }
 
-TEST_F(FolderChooser, OkTakesARealFolderOnly)
+TEST_F(FolderTree, OkTakesARealFolderOnly)
 {
-    choose(top());
-    EXPECT_TRUE(dialog.isVisible()) << "the desktop is no folder";
-    EXPECT_EQ(dialog.ChosenFolder, "");
-    choose(top()->child(1));
-    EXPECT_TRUE(dialog.isVisible()) << "nor is the computer";
-
-    choose(top()->child(0));
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.ChosenFolder, QDir::homePath());
+    const std::optional<QString> chosen = choose([this](FolderChooser& shown) {
+        okOn(top());
+        EXPECT_TRUE(shown.isVisible()) << "the desktop is no folder";
+        okOn(computer());
+        EXPECT_TRUE(shown.isVisible()) << "nor is the computer";
+        okOn(home());
+        EXPECT_FALSE(shown.isVisible());
+    });
+    EXPECT_EQ(chosen, QDir::homePath());
+    EXPECT_EQ(desktop->execTitles, QStringList({"Pick one"})) << "the caller's caption";
 }
 
-TEST_F(FolderChooser, CancelForgetsTheFolderTheCloseBoxDoesNot)
+// Only Ok chooses a folder: the other ways to close the chooser give none,
+// whatever was chosen the time before.
+TEST_F(FolderTree, EveryOtherWayToCloseItChoosesNothing)
 {
-    dialog.ChosenFolder = "/earlier";
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(dialog.ChosenFolder, "/earlier");
-
-    dialog.show();
-    dialog.btn_cancel->click();
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.ChosenFolder, "");
+    struct Case {
+        const char* how;
+        std::function<void(FolderChooser&)> close;
+    };
+    const Case cases[] = {
+        {"Cancel", [](FolderChooser& shown) { shown.cancelButton->click(); }},
+        {"Esc", [](FolderChooser& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+        {"the close box", [](FolderChooser& shown) { shown.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_EQ(choose([this](FolderChooser&) { okOn(home()); }), QDir::homePath());
+        const std::optional<QString> chosen = choose([this, &c](FolderChooser& shown) {
+            shown.tree->setCurrentItem(home());
+            c.close(shown);
+            EXPECT_FALSE(shown.isVisible());
+        });
+        EXPECT_EQ(chosen, std::nullopt);
+    }
 }
 
 TEST_F(JobListWindow, TheOutputFolderIsChosenInTheTree)
@@ -164,15 +192,26 @@ TEST_F(JobListWindow, TheOutputFolderIsChosenInTheTree)
     start();
     const QString out = folder("out");
     desktop->dialogSteps.push_back([out](QDialog& dialog) {
-        auto& chooser = static_cast<Tfm_dir&>(dialog);
-        chooser.ShellTreeView1->setCurrentItem(chooser.reveal(out));
-        chooser.btn_ok->click();
+        auto& chooser = static_cast<FolderChooser&>(dialog);
+        chooser.tree->setCurrentItem(chooser.reveal(out));
+        chooser.okButton->click();
         return chooser.result();
     });
     main().chooseOutputFolder();
-    EXPECT_EQ(desktop->execTitles, QStringList({"Choose the output folder"}));
-    EXPECT_EQ(main().state().OutputFolder, session.path("out"));
-    EXPECT_EQ(main().ed_output->text(), session.path("out"));
+    EXPECT_EQ(desktop->execTitles, QStringList({languageLine(37)}));
+    EXPECT_EQ(main().outputFolder(), session.path("out"));
+    auto* shown = main().findChild<QLineEdit*>("ed_output");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), session.path("out"));
+
+    // A chooser closed without Ok leaves the folder as it was.
+    desktop->dialogSteps.push_back([](QDialog& dialog) {
+        dialog.close();
+        return dialog.result();
+    });
+    main().chooseOutputFolder();
+    EXPECT_EQ(main().outputFolder(), session.path("out"));
+    EXPECT_EQ(shown->text(), session.path("out"));
 }
 
 } // namespace

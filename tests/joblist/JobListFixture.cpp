@@ -1,6 +1,8 @@
 #include "JobListFixture.h"
 
-#include "joblist/DirDialog.h"
+#include "joblist/FolderChooser.h"
+#include "shell/Language.h"
+#include "skin/ImageButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,45 +10,29 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-
-// Repeats the input file's content as its description and logs the input;
-// takes its time over a file whose name says "slow", and stalls over one whose
-// name says "stalls".
-const QByteArray StandInEncoder = "#!/bin/sh\n"
-                                  "for input; do :; done\n"
-                                  "printf '%s\\n' \"$input\" >> \"$0.log\"\n"
-                                  "case \"$input\" in *slow*) sleep 0.3 ;; *stalls*) sleep 60 ;; esac\n"
-                                  "cat \"$input\" >&2\n"
-                                  "exit 1\n";
-
-} // namespace
-
-QByteArray description(const QString& duration, const QString& overall, const QString& video, const QString& audio,
-                       const QString& frameSize)
-{
-    const QString videoRate = video.isEmpty() ? QString() : ", " + video + " kb/s";
-    return QStringLiteral("Input #0, avi, from 'clip.avi':\r\n"
-                          "  Duration: %1.00, start: 0.000000, bitrate: %2 kb/s\r\n"
-                          "    Stream #0.0: Video: mpeg4, yuv420p, %3%4, 25.00 tb(r)\r\n"
-                          "    Stream #0.1: Audio: mp3, 44100 Hz, stereo, s16p, %5 kb/s\r\n")
-        .arg(duration, overall, frameSize, videoRate, audio)
-        .toUtf8();
-}
-
 void JobListWindow::start()
 {
     QLocale::setDefault(QLocale::c());
-    windows = std::make_unique<AppWindows>(ProgramLocation{programDir.isEmpty() ? QString(VC_PROGRAM_DIR) : programDir,
-                                                           QStringLiteral("VideoConverter")});
+    window = std::make_unique<MainWindow>(ProgramLocation{programDir, QStringLiteral("VideoConverter")});
     main().show();
 }
 
 void JobListWindow::startWithStandInEncoder()
 {
-    programDir = programFolderWith(session, {{"register.dat", StandInEncoder}});
-    QFile::setPermissions(programDir + "register.dat", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    programDir = programWithStandInEncoder(session);
     start();
+}
+
+ImageButton& JobListWindow::button(const char* name)
+{
+    auto* found = main().findChild<ImageButton*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+}
+
+QString JobListWindow::languageLine(int number)
+{
+    return readLanguageLine(QStringLiteral(VC_PROGRAM_DIR "language.info"), number).line;
 }
 
 QString JobListWindow::folder(const QString& name) const
@@ -70,17 +56,9 @@ QString JobListWindow::writeFile(const QString& path, const QByteArray& content)
     return path;
 }
 
-QStringList JobListWindow::encoderRuns() const
+void JobListWindow::addFiles(const QStringList& paths)
 {
-    QFile log(programDir + "register.dat.log");
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-void JobListWindow::addFiles(const QStringList& files)
-{
-    desktop->fileChoices.push_back(files);
+    desktop->fileChoices.push_back(paths);
     main().addFiles();
     waitForTheAdd();
 }
@@ -88,11 +66,11 @@ void JobListWindow::addFiles(const QStringList& files)
 void JobListWindow::addFolder(const QString& folder)
 {
     desktop->dialogSteps.push_back([folder](QDialog& dialog) {
-        auto& chooser = static_cast<Tfm_dir&>(dialog);
+        auto& chooser = static_cast<FolderChooser&>(dialog);
         QTreeWidgetItem* entry = chooser.reveal(folder);
         EXPECT_NE(entry, nullptr) << folder.toStdString();
-        chooser.ShellTreeView1->setCurrentItem(entry);
-        chooser.btn_ok->click();
+        chooser.tree->setCurrentItem(entry);
+        chooser.okButton->click();
         return chooser.result();
     });
     main().addFolder();
@@ -101,31 +79,31 @@ void JobListWindow::addFolder(const QString& folder)
 
 void JobListWindow::waitForTheAdd()
 {
-    EXPECT_TRUE(waitUntil([this] { return !list().isAdding(); }, 120000));
+    EXPECT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }, 120000));
 }
 
 void JobListWindow::addDescribed(const QList<std::pair<QString, QString>>& captionsAndDurations)
 {
     const QString in = folder("in");
-    QStringList files;
+    QStringList paths;
     for (const auto& [caption, duration] : captionsAndDurations)
-        files.append(writeFile(in + caption + ".avi", description(duration)));
-    addFiles(files);
+        paths.append(writeFile(in + caption + ".avi", description(duration)));
+    addFiles(paths);
 }
 
-QStringList JobListWindow::column(int column)
+QStringList JobListWindow::column(FileListModel::Column column)
 {
     QStringList texts;
-    for (int row = 0; row < lv().topLevelItemCount(); ++row)
-        texts.append(lv().topLevelItem(row)->text(column));
+    for (int row = 0; row < files().count(); ++row)
+        texts.append(lv().model()->index(row, column).data().toString());
     return texts;
 }
 
 QStringList JobListWindow::sourcePaths()
 {
     QStringList paths;
-    for (int row = 0; row < lv().topLevelItemCount(); ++row)
-        paths.append(list().FileInfos[size_t(row)].SourcePath);
+    for (int row = 0; row < files().count(); ++row)
+        paths.append(files().file(id(row))->facts.SourcePath);
     return paths;
 }
 
@@ -143,5 +121,6 @@ void JobListWindow::select(const QList<int>& rows)
 {
     lv().clearSelection();
     for (int row : rows)
-        lv().topLevelItem(row)->setSelected(true);
+        lv().selectionModel()->setCurrentIndex(lv().model()->index(row, FileListModel::TitleColumn),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }

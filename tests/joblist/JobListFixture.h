@@ -1,7 +1,8 @@
 #pragma once
 
-#include "joblist/JobList.h"
-#include "shell/AppWindows.h"
+#include "StandInProbe.h"
+#include "joblist/FileListModel.h"
+#include "joblist/FileListView.h"
 #include "shell/MainWindow.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestClips.h"
@@ -15,43 +16,38 @@
 
 #include <memory>
 
-class QTreeWidget;
+class ImageButton;
 
-// The text a classic encoder prints about an input: what register.dat would
-// print, for the stand-in encoder to repeat.
-QByteArray description(const QString& duration, const QString& overall = QStringLiteral("1200"),
-                       const QString& video = QString(), const QString& audio = QStringLiteral("128"),
-                       const QString& frameSize = QStringLiteral("640x480"));
-
-// The main window with its job list, started in a private session. By default
-// it runs the real register.dat; with the stand-in encoder, every input file
-// holds the very text the encoder prints about it, every input is logged, the
-// probe of a file named "...slow..." takes a while, and that of one named
-// "...stalls..." a minute.
+// The main window with its file list, started in a private session. By
+// default it runs the real register.dat; with the stand-in encoder (see
+// StandInProbe.h) every input file holds the very text the encoder prints
+// about it.
 struct JobListWindow : ::testing::Test {
     TestSession session;
     ScriptedDesktopScope desktop;
-    std::unique_ptr<AppWindows> windows;
-    QString programDir;
+    std::unique_ptr<MainWindow> window;
+    QString programDir = testProgram().programDir;
 
     void start();
     void startWithStandInEncoder();
 
-    Tfm_main& main() { return *windows->main; }
-    JobList& list() { return main().jobList(); }
-    QTreeWidget& lv() { return *main().lv; }
+    MainWindow& main() { return *window; }
+    const FileListModel& files() { return main().files(); }
+    FileListView& lv() { return main().fileList(); }
+    ImageButton& button(const char* name);
+    // The text of message `number` of the program's language file.
+    static QString languageLine(int number);
 
     // A folder below the session's home, made when missing, with a trailing "/".
     QString folder(const QString& name) const;
     // Copies a made clip to a path of the test's choosing.
     QString copyClip(Clip kind, const QString& path) const;
     QString writeFile(const QString& path, const QByteArray& content) const;
-    // The inputs the stand-in encoder was run on, in order.
-    QStringList encoderRuns() const;
+    QStringList encoderRuns() const { return ::encoderRuns(programDir); }
 
     // The add-files command with these files chosen in the dialog, and the
     // add it starts, to its end.
-    void addFiles(const QStringList& files);
+    void addFiles(const QStringList& paths);
     // The add-folder command with this folder chosen in the chooser's tree,
     // and the add it starts, to its end.
     void addFolder(const QString& folder);
@@ -60,10 +56,14 @@ struct JobListWindow : ::testing::Test {
     // given time, added through the dialog.
     void addDescribed(const QList<std::pair<QString, QString>>& captionsAndDurations);
 
-    QStringList column(int column);
-    QStringList captions() { return column(0); }
+    RowId id(int row) { return files().idAt(row); }
+    QStringList column(FileListModel::Column column);
+    QStringList captions() { return column(FileListModel::TitleColumn); }
     QStringList sourcePaths();
     // The texts of the information boxes shown so far.
     QStringList reports();
+    // Selects the rows as clicks with Ctrl would; the last becomes the
+    // current one.
     void select(const QList<int>& rows);
+    int selectedRow() { return files().rowOf(lv().selectedFile()); }
 };

@@ -4,6 +4,7 @@
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -205,12 +206,19 @@ TEST(ProbeRunner, LongOutputIsReadWholeAndALingeringChildDoesNotHoldTheProbe)
                                                                  " 25.00 tb(r)", "mp3", " 44100 Hz", " stereo"}));
 }
 
+// How long the stalled probe sleeps, a number no other test process uses:
+// test processes run side by side, and each looks for its own sleeper.
+QString stallSeconds()
+{
+    return QStringLiteral("87.%1").arg(QCoreApplication::applicationPid(), 7, 10, QLatin1Char('0'));
+}
+
 // Describes a file whose name holds "good"; sits silent over one whose name
 // holds "stall"; logs when each run starts and ends.
 const QByteArray LoggingEncoder = "#!/bin/sh\n"
                                   "for input; do :; done\n"
                                   "echo \"start $input\" >> \"$0.log\"\n"
-                                  "case \"$input\" in *stall*) sleep 87.5 ;; esac\n"
+                                  "case \"$input\" in *stall*) sleep " + stallSeconds().toLatin1() + " ;; esac\n"
                                   "sleep 0.1\n"
                                   "printf '  Duration: 00:00:07.00, start: 0.0, bitrate: 900 kb/s\\r\\n' >&2\n"
                                   "echo \"end $input\" >> \"$0.log\"\n";
@@ -252,7 +260,8 @@ TEST(ProbeRunner, AStalledProbeIsEndedAtItsDeadlineAndTheQueueGoesOn)
     EXPECT_GE(reportedAfter, deadline * 9 / 10);
     EXPECT_LT(reportedAfter, deadline + 1000);
     EXPECT_TRUE(probes.outcomes[0].timedOut);
-    EXPECT_TRUE(waitUntil([] { return processesMentioning("87.5").isEmpty(); }, 5000)) << "the stalled encoder is gone";
+    EXPECT_TRUE(waitUntil([] { return processesMentioning(stallSeconds()).isEmpty(); }, 5000))
+        << "the stalled encoder is gone";
 
     ASSERT_TRUE(probes.over());
     ASSERT_EQ(probes.files, QStringList({"stall", "good"}));
@@ -267,10 +276,10 @@ TEST(ProbeRunner, CancelEndsTheRunningProbeAndDropsTheQueuedOnes)
     Probes probes(fake, session.home());
     probes.ask("stall");
     probes.ask("good");
-    ASSERT_TRUE(waitUntil([&] { return !processesMentioning("87.5").isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !processesMentioning(stallSeconds()).isEmpty(); }));
     probes.runner.cancel();
     EXPECT_FALSE(probes.runner.isBusy());
-    EXPECT_TRUE(waitUntil([] { return processesMentioning("87.5").isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([] { return processesMentioning(stallSeconds()).isEmpty(); }, 5000));
     waitUntil([] { return false; }, 300);
     EXPECT_TRUE(probes.outcomes.isEmpty());
     EXPECT_EQ(logOf(fake), QStringList({"start stall"}));

@@ -2,7 +2,6 @@
 #include "profiles/ProfileFile.h"
 #include "profiles/SelectedProfile.h"
 #include "profiles/SettingsDialog.h"
-#include "shell/AppState.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QButtonGroup>
@@ -30,12 +29,10 @@ QStringList itemsOf(const QComboBox& box)
     return items;
 }
 
-struct SettingsDialog : ::testing::Test {
+struct Settings : ::testing::Test {
     ScriptedDesktopScope desktop;
     EncodingLists lists;
-    AppState state;
-    int refreshes = 0;
-    Tfm_set dialog{lists, state, [this] { ++refreshes; }};
+    SettingsDialog dialog{lists};
 
     void select(int slot)
     {
@@ -43,52 +40,53 @@ struct SettingsDialog : ::testing::Test {
             profileFromBlock(slot, readProfileBlock(QStringLiteral(VC_PROGRAM_DIR "profiles.pop"), slot));
         lists.assign(built.lists);
     }
-    int run(std::function<void(Tfm_set&)> step)
+    int run(std::function<void(SettingsDialog&)> step)
     {
         desktop->dialogSteps.push_back([step](QDialog& shown) {
-            step(static_cast<Tfm_set&>(shown));
+            step(static_cast<SettingsDialog&>(shown));
             return shown.result();
         });
         return ::desktop().exec(dialog);
     }
+    QString labelText(const char* name) { return dialog.findChild<QLabel*>(QLatin1String(name))->text(); }
 };
 
-TEST_F(SettingsDialog, FormAndStartingState)
+TEST_F(Settings, FormAndStartingState)
 {
     EXPECT_EQ(dialog.windowTitle(), "Settings");
     EXPECT_EQ(dialog.size(), QSize(362, 338));
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog.GroupBox1->title(), "Format Settings");
-    EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(8, 9, 337, 121));
-    EXPECT_EQ(dialog.Label1->text(), "Video Size:");
-    EXPECT_EQ(dialog.Label2->text(), "Video Quality:");
-    EXPECT_EQ(dialog.Label3->text(), "Audio Quality:");
-    EXPECT_EQ(dialog.Label4->text(), "Channl:");
-    EXPECT_EQ(dialog.cb_size->geometry().topLeft(), QPoint(12, 32));
-    EXPECT_EQ(dialog.cb_videobitrate->geometry().topLeft(), QPoint(172, 33));
-    EXPECT_EQ(dialog.cb_channel->geometry().topLeft(), QPoint(12, 83));
-    EXPECT_EQ(dialog.cb_audiobitrate->geometry().topLeft(), QPoint(172, 82));
-    EXPECT_EQ(dialog.cb_size->width(), 149);
-    EXPECT_EQ(dialog.cb_size->toolTip(), "Video Quality");
-    EXPECT_FALSE(dialog.cb_size->isEditable());
-    EXPECT_EQ(dialog.rg_finish->title(), "Output Settings");
-    EXPECT_EQ(dialog.rg_finish->geometry(), QRect(8, 141, 338, 97));
-    EXPECT_EQ(dialog.rg_finishItems->button(1)->text(), "Open the target folder after converting finished");
-    EXPECT_EQ(dialog.Button1->text(), "OK");
-    EXPECT_EQ(dialog.Button1->geometry(), QRect(48, 262, 81, 27));
-    EXPECT_EQ(dialog.Button2->text(), "Cancel");
-    EXPECT_EQ(dialog.Button2->geometry(), QRect(200, 262, 81, 27));
+    EXPECT_EQ(dialog.formatGroup->title(), "Format Settings");
+    EXPECT_EQ(dialog.formatGroup->geometry(), QRect(8, 9, 337, 121));
+    EXPECT_EQ(labelText("Label1"), "Video Size:");
+    EXPECT_EQ(labelText("Label2"), "Video Quality:");
+    EXPECT_EQ(labelText("Label3"), "Audio Quality:");
+    EXPECT_EQ(labelText("Label4"), "Channl:");
+    EXPECT_EQ(dialog.sizeBox->geometry().topLeft(), QPoint(12, 32));
+    EXPECT_EQ(dialog.videoQualityBox->geometry().topLeft(), QPoint(172, 33));
+    EXPECT_EQ(dialog.channelsBox->geometry().topLeft(), QPoint(12, 83));
+    EXPECT_EQ(dialog.audioQualityBox->geometry().topLeft(), QPoint(172, 82));
+    EXPECT_EQ(dialog.sizeBox->width(), 149);
+    EXPECT_EQ(dialog.sizeBox->toolTip(), "Video Quality");
+    EXPECT_FALSE(dialog.sizeBox->isEditable());
+    EXPECT_EQ(dialog.finishGroup->title(), "Output Settings");
+    EXPECT_EQ(dialog.finishGroup->geometry(), QRect(8, 141, 338, 97));
+    EXPECT_EQ(dialog.finishItems->button(1)->text(), "Open the target folder after converting finished");
+    EXPECT_EQ(dialog.okButton->text(), "OK");
+    EXPECT_EQ(dialog.okButton->geometry(), QRect(48, 262, 81, 27));
+    EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
+    EXPECT_EQ(dialog.cancelButton->geometry(), QRect(200, 262, 81, 27));
 
-    EXPECT_EQ(dialog.cb_size->count(), 0);
-    EXPECT_EQ(itemsOf(*dialog.cb_videobitrate), Labels);
-    EXPECT_EQ(dialog.cb_videobitrate->currentIndex(), -1);
-    EXPECT_EQ(itemsOf(*dialog.cb_audiobitrate), Labels);
-    EXPECT_EQ(dialog.cb_audiobitrate->currentIndex(), -1);
-    EXPECT_EQ(dialog.cb_channel->currentText(), Stereo);
+    EXPECT_EQ(dialog.sizeBox->count(), 0);
+    EXPECT_EQ(itemsOf(*dialog.videoQualityBox), Labels);
+    EXPECT_EQ(dialog.videoQualityBox->currentIndex(), -1);
+    EXPECT_EQ(itemsOf(*dialog.audioQualityBox), Labels);
+    EXPECT_EQ(dialog.audioQualityBox->currentIndex(), -1);
+    EXPECT_EQ(dialog.channelsBox->currentText(), Stereo);
 
-    const QList<QWidget*> tabOrder{dialog.cb_size, dialog.cb_videobitrate, dialog.cb_audiobitrate,
-                                   dialog.cb_channel, dialog.rg_finishItems->button(0), dialog.Button1,
-                                   dialog.Button2};
+    const QList<QWidget*> tabOrder{dialog.sizeBox, dialog.videoQualityBox, dialog.audioQualityBox,
+                                   dialog.channelsBox, dialog.finishItems->button(0), dialog.okButton,
+                                   dialog.cancelButton};
     for (int i = 0; i + 1 < tabOrder.size(); ++i) {
         QWidget* next = tabOrder[i]->nextInFocusChain();
         while (next != tabOrder[i + 1] && !(next->focusPolicy() & Qt::TabFocus))
@@ -97,75 +95,81 @@ TEST_F(SettingsDialog, FormAndStartingState)
     }
 }
 
-TEST_F(SettingsDialog, TheBoxesShowTheListsAndSetThem)
+TEST_F(Settings, TheBoxesShowTheListsAndSetThem)
 {
     select(104);
     lists.cb_size.setIndex(1);
-    EXPECT_EQ(itemsOf(*dialog.cb_size), lists.cb_size.texts());
-    EXPECT_EQ(dialog.cb_size->currentIndex(), 1);
-    EXPECT_EQ(itemsOf(*dialog.cb_videobitrate), Labels + QStringList{OriginalVideo});
+    EXPECT_EQ(itemsOf(*dialog.sizeBox), lists.cb_size.texts());
+    EXPECT_EQ(dialog.sizeBox->currentIndex(), 1);
+    EXPECT_EQ(itemsOf(*dialog.videoQualityBox), Labels + QStringList{OriginalVideo});
 
     dialog.show();
     lists.cb_videobitrate.setIndex(2);
-    dialog.cb_videobitrate->setFocus();
-    QTest::keyClick(dialog.cb_videobitrate, Qt::Key_Down);
+    dialog.videoQualityBox->setFocus();
+    QTest::keyClick(dialog.videoQualityBox, Qt::Key_Down);
     EXPECT_EQ(lists.cb_videobitrate.index(), 3) << "a pick in the box is the setting";
     EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowQuality);
 
     select(17);
-    EXPECT_FALSE(dialog.cb_size->isEnabled());
-    EXPECT_FALSE(dialog.cb_videobitrate->isEnabled());
-    EXPECT_EQ(dialog.cb_size->currentText(), NoVideo);
-    EXPECT_EQ(dialog.cb_videobitrate->currentText(), NoVideo);
-    EXPECT_TRUE(dialog.cb_audiobitrate->isEnabled() && dialog.cb_channel->isEnabled());
+    EXPECT_FALSE(dialog.sizeBox->isEnabled());
+    EXPECT_FALSE(dialog.videoQualityBox->isEnabled());
+    EXPECT_EQ(dialog.sizeBox->currentText(), NoVideo);
+    EXPECT_EQ(dialog.videoQualityBox->currentText(), NoVideo);
+    EXPECT_TRUE(dialog.audioQualityBox->isEnabled() && dialog.channelsBox->isEnabled());
 
     select(114);
-    EXPECT_EQ(itemsOf(*dialog.cb_size), (QStringList{Pal, Ntsc}));
-    EXPECT_TRUE(dialog.cb_size->isEnabled());
-    EXPECT_FALSE(dialog.cb_videobitrate->isEnabled() || dialog.cb_audiobitrate->isEnabled()
-                 || dialog.cb_channel->isEnabled());
+    EXPECT_EQ(itemsOf(*dialog.sizeBox), (QStringList{Pal, Ntsc}));
+    EXPECT_TRUE(dialog.sizeBox->isEnabled());
+    EXPECT_FALSE(dialog.videoQualityBox->isEnabled() || dialog.audioQualityBox->isEnabled()
+                 || dialog.channelsBox->isEnabled());
 }
 
-TEST_F(SettingsDialog, CancelKeepsTheListsButNotTheFinishAction)
+TEST_F(Settings, OkGivesTheChosenFinishActionAndTheListsAreTheSettings)
 {
     select(104);
     lists.cb_videobitrate.setIndex(2);
-    const int result = run([](Tfm_set& shown) {
-        shown.cb_videobitrate->setCurrentIndex(4);
-        shown.rg_finishItems->button(2)->click();
-        shown.Button2->click();
-    });
-    EXPECT_EQ(result, QDialog::Rejected);
-    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality) << "the lists are the settings";
-    EXPECT_EQ(state.FinishAction, 0);
-    EXPECT_EQ(refreshes, 0);
-
-    run([](Tfm_set& shown) {
-        shown.rg_finishItems->button(1)->click();
-        shown.close(); // the close box is Cancel
-    });
-    EXPECT_EQ(state.FinishAction, 0);
-    EXPECT_EQ(refreshes, 0);
-}
-
-TEST_F(SettingsDialog, OkTakesTheFinishActionAndRefreshesTheSizes)
-{
+    dialog.setFinishAction(1);
     int shownItem = -1;
-    EXPECT_EQ(run([&](Tfm_set& shown) {
-                  shownItem = shown.rg_finishItems->checkedId();
-                  shown.rg_finishItems->button(2)->click();
-                  shown.Button1->click();
+    EXPECT_EQ(run([&](SettingsDialog& shown) {
+                  shownItem = shown.finishItems->checkedId();
+                  shown.videoQualityBox->setCurrentIndex(4);
+                  shown.finishItems->button(2)->click();
+                  shown.okButton->click();
+                  EXPECT_FALSE(shown.isVisible());
               }),
               QDialog::Accepted);
-    EXPECT_EQ(shownItem, 0);
-    EXPECT_EQ(state.FinishAction, 2);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(shownItem, 1) << "the dialog opens on the action it is given";
+    EXPECT_EQ(dialog.finishAction(), 2);
+    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality);
+}
 
-    run([&](Tfm_set& shown) {
-        shownItem = shown.rg_finishItems->checkedId();
-        shown.Button2->click();
-    });
-    EXPECT_EQ(shownItem, 2) << "the dialog reopens on the chosen action";
+// Only OK takes what the dialog shows; a pick in a list is the setting at
+// once, so not even Cancel undoes it.
+TEST_F(Settings, CancelEscAndTheCloseBoxRejectButKeepTheLists)
+{
+    struct Case {
+        const char* how;
+        std::function<void(SettingsDialog&)> close;
+    };
+    const Case cases[] = {
+        {"Cancel", [](SettingsDialog& shown) { shown.cancelButton->click(); }},
+        {"Esc", [](SettingsDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+        {"the close box", [](SettingsDialog& shown) { shown.close(); }},
+    };
+    select(104);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        lists.cb_videobitrate.setIndex(2);
+        ASSERT_EQ(run([](SettingsDialog& shown) { shown.okButton->click(); }), QDialog::Accepted);
+        EXPECT_EQ(run([&c](SettingsDialog& shown) {
+                      shown.videoQualityBox->setCurrentIndex(4);
+                      shown.finishItems->button(2)->click();
+                      c.close(shown);
+                      EXPECT_FALSE(shown.isVisible());
+                  }),
+                  QDialog::Rejected);
+        EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality) << "the lists are the settings";
+    }
 }
 
 } // namespace

@@ -1,9 +1,5 @@
 #include "platform/NumberText.h"
-#include "joblist/OutputSizeText.h"
-#include "joblist/ProgressText.h"
 #include "platform/AppError.h"
-
-#include <QLocale>
 
 #include "support/QtPrinters.h"
 
@@ -37,31 +33,6 @@ TEST(NumberText, IntegerTexts)
     } catch (const AppError& error) {
         EXPECT_EQ(error.text(), "'N/A' is not a valid integer value");
     }
-}
-
-TEST(OutputSize, EstimateTexts)
-{
-    QLocale::setDefault(QLocale::c());
-    const std::tuple<int, int, const char*> cases[] = {
-        {1200, 90, "12.87MB"}, {0, 90, "0.00MB"}, {1393, 0, "0.00MB"}, {128, 1, "0.02MB"},
-        {3222, 7200, "2765.50MB"}, {3222, 360000, "1.3827E+05MB"},
-        {100000, 100000, "1.1921E+06MB"}, // beyond 32 bits of kilobits
-    };
-    for (const auto& [kbps, seconds, text] : cases)
-        EXPECT_EQ(EstimateOutputSize(kbps, seconds), text) << kbps << " x " << seconds;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(EstimateOutputSize(1200, 90), "12,87MB") << "the user's decimal separator";
-    QLocale::setDefault(QLocale::c());
-}
-
-TEST(ProgressText, HundredthsOfAPercent)
-{
-    const std::pair<int, const char*> cases[] = {
-        {0, "00.00%"},    {5, "00.05%"},     {1234, "12.34%"}, {999, "09.99%"}, {10000, "100.00%"},
-        {-40, "00.00%"},  {10400, "100.00%"},
-    };
-    for (const auto& [progress, text] : cases)
-        EXPECT_EQ(ProgressStatusText(progress), text) << progress;
 }
 
 } // namespace

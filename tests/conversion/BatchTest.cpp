@@ -1,0 +1,260 @@
+#include "conversion/Batch.h"
+
+#include "platform/AppError.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An encoder that prints two progress readings, writes its output file and
+// ends; an input whose name holds "broken" makes it fail with a message, one
+// holding "wait" takes a second and one holding "slow" half a minute.
+const QByteArray FakeEncoder = R"(#!/bin/sh
+for last; do :; done
+case "$*" in *broken*) printf 'in.avi: Invalid data found when processing input\r\nConversion failed!\r\n' >&2; exit 1;; esac
+printf 'frame=1 time=1.00 bitrate=1\r' >&2
+case "$*" in *slow*) sleep 30;; *wait*) sleep 1;; esac
+printf 'frame=2 time=2.00 bitrate=1\r' >&2
+echo converted > "$last"
+)";
+
+struct BatchRun : ::testing::Test {
+    TestSession session;
+    RecordingDesktopScope desktop;
+    FileListModel files;
+    QString encoder;
+    // Files whose job cannot be prepared, by caption, with the reason.
+    QHash<QString, QString> prepareErrors;
+    Batch batch{files, [this](const ListedFile& file) { return record(file); }};
+    QList<int> progress;
+    int stateChanges = 0;
+    QList<BatchOutcome> outcomes;
+    // Every status a file has shown, by caption.
+    QHash<QString, QStringList> statusesShown;
+
+    void SetUp() override
+    {
+        encoder = session.writeFile("fake-encoder", FakeEncoder);
+        QFile::setPermissions(encoder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QObject::connect(&batch, &Batch::progressChanged, [this](int value) { progress.append(value); });
+        QObject::connect(&batch, &Batch::stateChanged, [this] { ++stateChanges; });
+        QObject::connect(&batch, &Batch::finished, [this](const BatchOutcome& outcome) { outcomes.append(outcome); });
+        QObject::connect(&files, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             if (from.column() > FileListModel::StatusColumn || to.column() < FileListModel::StatusColumn)
+                                 return;
+                             const ListedFile& file = *files.file(files.idAt(from.row()));
+                             statusesShown[file.caption].append(file.status);
+                         });
+    }
+
+    RowId add(const QString& caption, bool checked = true)
+    {
+        SourceFacts facts;
+        facts.SourcePath = session.path(caption + ".avi");
+        facts.Duration = QStringLiteral("00:00:04");
+        const RowId file = files.append(caption, facts, {4, 0, 4});
+        files.setChecked(file, checked);
+        return file;
+    }
+    JobRecord record(const ListedFile& file)
+    {
+        if (prepareErrors.contains(file.caption))
+            throw AppError(prepareErrors.value(file.caption));
+        JobRecord r;
+        r.encoder_path = encoder;
+        r.work_dir = session.home();
+        r.input_file = file.facts.SourcePath;
+        r.output_file = output(file.caption);
+        r.duration_secs = file.times.CutEnd - file.times.CutBegin;
+        return r;
+    }
+    QString output(const QString& caption) const { return session.path("out_" + caption + ".avi"); }
+    QStringList statuses() const
+    {
+        QStringList texts;
+        for (int row = 0; row < files.count(); ++row)
+            texts.append(files.file(files.idAt(row))->status);
+        return texts;
+    }
+    QString failure(RowId file) const { return files.file(file)->failure; }
+    bool over() { return waitUntil([this] { return !batch.isRunning(); }, 60000); }
+    void idle(int milliseconds) { waitUntil([] { return false; }, milliseconds); }
+};
+
+TEST_F(BatchRun, ConvertsTheCheckedFilesInTurnAndReportsOnce)
+{
+    add("a");
+    add("b", false);
+    add("c");
+    ASSERT_TRUE(batch.start());
+    EXPECT_TRUE(batch.isRunning());
+    EXPECT_EQ(batch.currentFile(), files.idAt(0));
+    EXPECT_EQ(stateChanges, 1);
+    ASSERT_TRUE(over());
+
+    EXPECT_EQ(statuses(), QStringList({"Finish", "Status", "Finish"}));
+    const QStringList shownForA = statusesShown.value("a");
+    ASSERT_GE(shownForA.size(), 2);
+    EXPECT_EQ(shownForA.first(), "25.00%");
+    EXPECT_EQ(shownForA.last(), "Finish");
+    EXPECT_TRUE(QFile::exists(output("a")));
+    EXPECT_FALSE(QFile::exists(output("b")));
+    EXPECT_TRUE(QFile::exists(output("c")));
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].converted, 2);
+    EXPECT_TRUE(outcomes[0].failures.isEmpty());
+    EXPECT_EQ(stateChanges, 2) << "started, over";
+    EXPECT_EQ(batch.currentFile(), NoRow);
+    // The bar follows every job and rests at zero after each and at the end.
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.first(), 2500);
+    EXPECT_EQ(progress.count(0), 3);
+    EXPECT_EQ(progress.last(), 0);
+    EXPECT_TRUE(desktop->messages.isEmpty());
+}
+
+TEST_F(BatchRun, TheListIsAskedForTheNextFileAtEachAdvance)
+{
+    const RowId wait = add("wait");
+    const RowId b = add("b");
+    const RowId c = add("c", false);
+    ASSERT_TRUE(batch.start());
+    files.setChecked(b, false);
+    files.setChecked(c, true);
+    add("added");
+    ASSERT_TRUE(over());
+    EXPECT_EQ(statuses(), QStringList({"Finish", "Status", "Finish", "Finish"}));
+    EXPECT_TRUE(QFile::exists(output("added")));
+
+    // Only a file still checked when its job ends is marked finished.
+    files.setAllChecked(false);
+    files.setChecked(wait, true);
+    QFile::remove(output("wait"));
+    ASSERT_TRUE(batch.start());
+    files.setChecked(wait, false);
+    ASSERT_TRUE(over());
+    EXPECT_EQ(files.file(wait)->status, "50.00%");
+    EXPECT_TRUE(QFile::exists(output("wait"))) << "the job itself ran to its end";
+    EXPECT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes[1].converted, 1);
+}
+
+TEST_F(BatchRun, FailuresAreMarkedAndTheBatchGoesOnWithoutABox)
+{
+    const RowId broken = add("broken");
+    const RowId b = add("b");
+    add("c");
+    prepareErrors["b"] = "'x' is not a valid integer value";
+    // The first job is launched; only its encoder fails.
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(over());
+    EXPECT_EQ(statuses(), QStringList({"Failed", "Failed", "Finish"}));
+    EXPECT_TRUE(failure(broken).contains("Invalid data found when processing input")) << failure(broken).toStdString();
+    EXPECT_EQ(failure(b), "'x' is not a valid integer value");
+    EXPECT_FALSE(QFile::exists(output("broken")));
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].converted, 1);
+    EXPECT_EQ(outcomes[0].failures, QStringList({"broken.avi: in.avi: Invalid data found when processing input",
+                                                 "b.avi: 'x' is not a valid integer value"}));
+    EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
+}
+
+TEST_F(BatchRun, AFirstJobThatCannotBePreparedIsShownAndSkipped)
+{
+    // The user who pressed Start hears about the first job; the files the
+    // batch then moves on to are only marked.
+    add("a");
+    add("b");
+    add("c");
+    prepareErrors["a"] = "no profile";
+    prepareErrors["b"] = "no size";
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(over());
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
+    EXPECT_EQ(desktop->messages[0].buttons, Desktop::Buttons::Ok);
+    EXPECT_EQ(desktop->messages[0].text, "no profile");
+    EXPECT_EQ(statuses(), QStringList({"Failed", "Failed", "Finish"}));
+
+    // A batch none of whose jobs can be prepared is over when Start returns.
+    prepareErrors["c"] = "no rate";
+    ASSERT_TRUE(batch.start());
+    EXPECT_FALSE(batch.isRunning());
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes[1].converted, 0);
+    EXPECT_EQ(outcomes[1].failures.size(), 3);
+    EXPECT_EQ(desktop->texts(), QStringList({"no profile", "no profile"}));
+}
+
+TEST_F(BatchRun, StartNeedsACheckedFileAndNoBatchRunning)
+{
+    add("a", false);
+    add("slow", false);
+    EXPECT_FALSE(batch.start());
+    EXPECT_FALSE(batch.isRunning());
+    EXPECT_EQ(stateChanges, 0);
+    EXPECT_EQ(statuses(), QStringList({"Status", "Status"}));
+
+    files.setChecked(files.idAt(1), true);
+    ASSERT_TRUE(batch.start());
+    EXPECT_FALSE(batch.start()) << "a running batch is not started twice";
+    EXPECT_EQ(batch.currentFile(), files.idAt(1));
+    batch.stop();
+}
+
+TEST_F(BatchRun, PauseHoldsTheJobAndResumeLetsItGoOn)
+{
+    add("slow");
+    batch.pause();
+    EXPECT_EQ(stateChanges, 0) << "no batch, nothing to pause";
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(waitUntil([this] { return !progress.isEmpty(); }, 30000));
+    batch.pause();
+    EXPECT_TRUE(batch.isPaused());
+    EXPECT_EQ(stateChanges, 2);
+    batch.pause();
+    EXPECT_EQ(stateChanges, 2) << "a paused batch is not paused again";
+    batch.resume();
+    EXPECT_FALSE(batch.isPaused());
+    EXPECT_TRUE(batch.isRunning());
+    EXPECT_EQ(stateChanges, 3);
+    batch.stop();
+}
+
+TEST_F(BatchRun, StopMarksTheFileAndEndsTheBatchWithoutAnOutcome)
+{
+    add("a");
+    const RowId slow = add("slow");
+    add("c");
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(waitUntil([&] { return batch.currentFile() == slow && statusesShown.contains("slow"); }, 30000));
+    batch.pause();
+    batch.stop();
+    EXPECT_FALSE(batch.isRunning());
+    EXPECT_FALSE(batch.isPaused());
+    EXPECT_EQ(batch.currentFile(), NoRow);
+    EXPECT_EQ(statuses(), QStringList({"Finish", "Stop", "Status"}));
+    EXPECT_EQ(progress.last(), 0);
+    EXPECT_FALSE(QFile::exists(output("slow")));
+
+    // The stopped job's end, whenever it comes, belongs to no batch: not to
+    // a new one started at once.
+    files.setChecked(files.idAt(0), false);
+    files.setChecked(slow, false);
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(over());
+    idle(300);
+    EXPECT_EQ(statuses(), QStringList({"Finish", "Stop", "Finish"}));
+    ASSERT_EQ(outcomes.size(), 1) << "the stopped batch reports no outcome";
+    EXPECT_EQ(outcomes[0].converted, 1);
+    EXPECT_TRUE(desktop->messages.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "joblist/FileAdder.h"
+
+#include "StandInProbe.h"
+#include "probe/ProbeRunner.h"
+#include "support/Processes.h"
+#include "support/QtPrinters.h"
+#include "support/TestClips.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Files added to a list, by the real register.dat or by the stand-in.
+struct Adding : ::testing::Test {
+    TestSession session;
+    QString programDir;
+    FileListModel files;
+    std::unique_ptr<ProbeRunner> probe;
+    std::unique_ptr<FileAdder> adder;
+    QStringList reports; // the names reported as not supported, in order
+    int finishes = 0;
+
+    void start(const QString& program)
+    {
+        programDir = program;
+        probe = std::make_unique<ProbeRunner>(programDir + "register.dat", programDir);
+        adder = std::make_unique<FileAdder>(files, *probe);
+        QObject::connect(adder.get(), &FileAdder::notSupported, [this](const QString& name) { reports.append(name); });
+        QObject::connect(adder.get(), &FileAdder::finished, [this] { ++finishes; });
+    }
+    void startWithRealEncoder() { start(testProgram().programDir); }
+    void startWithStandInEncoder() { start(programWithStandInEncoder(session)); }
+
+    void add(const QList<FileAdder::Entry>& entries)
+    {
+        EXPECT_TRUE(adder->add(entries));
+        EXPECT_TRUE(waitUntil([this] { return !adder->isAdding(); }, 120000));
+    }
+    void addFiles(const QStringList& paths) { add(FileAdder::fileEntries(paths)); }
+
+    // A folder below the session's home, made when missing, with a trailing "/".
+    QString folder(const QString& name) const
+    {
+        const QString path = session.path(name) + '/';
+        QDir().mkpath(path);
+        return path;
+    }
+    QString copyClip(Clip kind, const QString& path) const
+    {
+        EXPECT_TRUE(QFile::copy(testClip(kind), path)) << path.toStdString();
+        return path;
+    }
+    QString writeFile(const QString& path, const QByteArray& content) const
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(content);
+        return path;
+    }
+    // Files in a folder, each described to the stand-in encoder; returns
+    // their paths.
+    QStringList describedFiles(const QString& folderName, const QStringList& names)
+    {
+        const QString in = folder(folderName);
+        QStringList paths;
+        for (const QString& name : names)
+            paths.append(writeFile(in + name, description("00:00:10")));
+        return paths;
+    }
+
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (int row = 0; row < files.count(); ++row)
+            texts.append(files.file(files.idAt(row))->caption);
+        return texts;
+    }
+    const SourceFacts& facts(int row) const { return files.file(files.idAt(row))->facts; }
+    bool noEncoderLeft() const
+    {
+        return waitUntil([this] { return processesMentioning(programDir + "register.dat").isEmpty(); }, 5000);
+    }
+};
+
+TEST_F(Adding, RealClipsBecomeCheckedFilesWithTheirFacts)
+{
+    startWithRealEncoder();
+    const QString in = folder("in");
+    const QString avi = copyClip(Clip::Mpeg4Mp3Avi, in + "clip.avi");
+    const QString mp4 = copyClip(Clip::H264AacMp4, in + "my clip.v2.mp4");
+    const QString quoted = copyClip(Clip::Mpeg4Mp3Avi, in + "say \"hi\".avi");
+    const QString wav = copyClip(Clip::Wav, in + "Grüße.wav");
+    const QString dash = copyClip(Clip::Mpeg4Mp3Avi, in + "-dash.avi");
+    const QString notes = writeFile(in + "notes.avi", "not a film\n");
+    const QString empty = writeFile(in + "empty.avi", "");
+
+    addFiles({avi, notes, mp4, quoted, empty, wav, dash});
+
+    EXPECT_EQ(captions(), QStringList({"clip", "my clip.v2", "say \"hi\"", "Grüße", "-dash"}));
+    EXPECT_EQ(reports, QStringList({"notes.avi", "empty.avi"}));
+    EXPECT_EQ(finishes, 1);
+    const QStringList sources{avi, mp4, quoted, wav, dash};
+    const QStringList frameSizes{"640x480", "640x480", "640x480", "320x240", "640x480"};
+    for (int row = 0; row < files.count(); ++row) {
+        SCOPED_TRACE(row);
+        const ListedFile& file = *files.file(files.idAt(row));
+        EXPECT_EQ(file.facts.SourcePath, sources[row]);
+        EXPECT_EQ(file.facts.FrameSize, frameSizes[row]);
+        EXPECT_EQ(file.facts.Duration, "00:00:03");
+        EXPECT_TRUE(file.checked);
+        EXPECT_EQ(file.status, "Status");
+        EXPECT_EQ(file.times.Duration, 3);
+        EXPECT_EQ(file.times.CutBegin, 0);
+        EXPECT_EQ(file.times.CutEnd, 3);
+    }
+
+    const SourceFacts& aviFacts = facts(0);
+    EXPECT_EQ(aviFacts.VideoCodec, "mpeg4");
+    EXPECT_EQ(aviFacts.FrameRate, " 25.00 tb(r)");
+    EXPECT_EQ(aviFacts.AudioCodec, "mp3");
+    EXPECT_GT(aviFacts.VideoBitrate.toInt(), 300);
+    EXPECT_GT(aviFacts.AudioBitrate.toInt(), 100);
+    const SourceFacts& wavFacts = facts(3);
+    EXPECT_EQ(wavFacts.VideoBitrate, "0");
+    EXPECT_EQ(wavFacts.AudioBitrate, "1411");
+    EXPECT_EQ(wavFacts.VideoCodec, "");
+    EXPECT_EQ(wavFacts.AudioCodec, "pcm_s16le");
+    EXPECT_EQ(wavFacts.SampleRate, " 44100 Hz");
+    EXPECT_EQ(wavFacts.Channels, " stereo");
+}
+
+TEST_F(Adding, AFileThatFailsIsTriedOnceMoreThenReported)
+{
+    startWithStandInEncoder();
+    const QString in = folder("in");
+    const QString a = writeFile(in + "a.avi", description("00:00:10"));
+    const QString bad = writeFile(in + "bad.avi", "bad.avi: Invalid data found when processing input\r\n");
+    const QString b = writeFile(in + "b.avi", description("00:00:20"));
+    addFiles({a, bad, b});
+    EXPECT_EQ(encoderRuns(programDir), QStringList({a, bad, bad, b}));
+    EXPECT_EQ(captions(), QStringList({"a", "b"}));
+    EXPECT_EQ(reports, QStringList({"bad.avi"}));
+}
+
+TEST_F(Adding, WhatIsNoFileIsReportedWithoutAProbe)
+{
+    startWithStandInEncoder();
+    const QString in = folder("in");
+    QDir().mkpath(in + "folder.avi");
+    ASSERT_EQ(mkfifo(QFile::encodeName(in + "pipe.avi").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(in + "nowhere.avi", in + "gone.avi"));
+    const QString a = writeFile(in + "a.avi", description("00:00:10"));
+
+    addFiles({in + "folder.avi", in + "pipe.avi", "/dev/null", in + "gone.avi", a});
+    // A pipe or a device would keep a probe waiting for data for ever; a
+    // link to nothing is only a file that cannot be read.
+    EXPECT_EQ(encoderRuns(programDir), QStringList({in + "gone.avi", in + "gone.avi", a}));
+    EXPECT_EQ(reports, QStringList({"folder.avi", "pipe.avi", "null", "gone.avi"}));
+    EXPECT_EQ(captions(), QStringList({"a"}));
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Adding, AProbeThatStallsIsEndedAtItsDeadlineAndReportedWithoutASecondAttempt)
+{
+    startWithStandInEncoder();
+    probe->setDeadline(500);
+    const QStringList paths = describedFiles("in", {"a.avi", "stalls.avi", "b.avi"});
+    addFiles(paths);
+    EXPECT_EQ(captions(), QStringList({"a", "b"}));
+    EXPECT_EQ(encoderRuns(programDir), paths);
+    EXPECT_EQ(reports, QStringList({"stalls.avi"}));
+    EXPECT_TRUE(noEncoderLeft());
+}
+
+TEST_F(Adding, AFolderGivesItsEntriesOfTheScannedTypesOneLevelDeep)
+{
+    const QString scan = folder("scan");
+    for (const char* name : {"one.AVI", "two.mp4", "three.mov", "four.mkv", "noext", "notes.txt", ".hidden.wmv",
+                             "sub.avi/inner.avi", "sub.avi/deeper.mpg"}) {
+        QDir().mkpath(QFileInfo(scan + name).absolutePath());
+        writeFile(scan + name, "x");
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(scan + "pipe.asf").constData(), 0600), 0);
+
+    // Every kind of entry is taken, a folder and a pipe too: adding reports them.
+    const QSet<QString> names{"one.AVI", "two.mp4", ".hidden.wmv", "sub.avi", "pipe.asf"};
+    for (const QString& given : {scan, scan.chopped(1)}) {
+        SCOPED_TRACE(given.toStdString());
+        QSet<QString> shown;
+        for (const FileAdder::Entry& entry : FileAdder::folderEntries(given)) {
+            shown.insert(entry.shownName);
+            EXPECT_EQ(entry.sourcePath, scan + entry.shownName);
+        }
+        EXPECT_EQ(shown, names);
+    }
+    EXPECT_TRUE(FileAdder::folderEntries(scan + "sub.avi/none").isEmpty());
+    EXPECT_TRUE(FileAdder::folderEntries(folder("empty")).isEmpty());
+
+    const QList<FileAdder::Entry> chosen = FileAdder::fileEntries({"/films/a b/c.d.avi", "e.mp4"});
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen[0].sourcePath, "/films/a b/c.d.avi");
+    EXPECT_EQ(chosen[0].shownName, "c.d.avi");
+    EXPECT_EQ(chosen[1].shownName, "e.mp4");
+}
+
+TEST_F(Adding, AFolderThatVanishesDuringTheAddEndsInReports)
+{
+    startWithStandInEncoder();
+    QStringList names;
+    for (int i = 0; i < 8; ++i)
+        names.append(QStringLiteral("clip%1.avi").arg(i));
+    describedFiles("going", names);
+    QObject::connect(&files, &QAbstractItemModel::rowsInserted,
+                     [this] { QDir(session.path("going")).removeRecursively(); });
+    add(FileAdder::folderEntries(session.path("going")));
+
+    EXPECT_GE(files.count(), 1);
+    EXPECT_LT(files.count(), 8);
+    EXPECT_EQ(files.count() + reports.size(), 8) << "every entry is either added or reported";
+    for (const QString& report : reports)
+        EXPECT_TRUE(report.endsWith(".avi")) << report.toStdString();
+}
+
+TEST_F(Adding, TheListMayChangeWhileFilesAreProbed)
+{
+    startWithStandInEncoder();
+    const QStringList paths = describedFiles("in", {"a.avi", "b.avi", "slow.avi", "c.avi"});
+    QObject::connect(adder.get(), &FileAdder::probing, [this](const QString& name) {
+        if (name == "slow.avi")
+            files.remove({files.idAt(0)});
+    });
+    addFiles(paths);
+    EXPECT_EQ(captions(), QStringList({"b", "slow", "c"}));
+    EXPECT_EQ(facts(1).SourcePath, paths[2]) << "the file probed goes to the end of the list as it is then";
+}
+
+TEST_F(Adding, StopEndsTheAddWithTheFileBeingProbed)
+{
+    startWithStandInEncoder();
+    const QStringList paths = describedFiles("in", {"a.avi", "b.avi", "slow.avi", "c.avi", "d.avi"});
+    QObject::connect(adder.get(), &FileAdder::probing, [this](const QString& name) {
+        if (name == "slow.avi")
+            QMetaObject::invokeMethod(adder.get(), &FileAdder::stop, Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(adder->add(FileAdder::fileEntries(paths)));
+    EXPECT_FALSE(adder->add(FileAdder::fileEntries({paths[0]}))) << "one add at a time";
+    ASSERT_TRUE(waitUntil([this] { return !adder->isAdding(); }, 10000));
+
+    EXPECT_EQ(captions(), QStringList({"a", "b"}));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(noEncoderLeft());
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(files.count(), 2) << "nothing comes in after the stop";
+    const QStringList runs = encoderRuns(programDir);
+    EXPECT_TRUE(runs == paths.mid(0, 2) || runs == paths.mid(0, 3)) << "the probe of slow.avi may have begun";
+    EXPECT_TRUE(reports.isEmpty());
+
+    adder->stop();
+    EXPECT_EQ(finishes, 1) << "an add that is over is not ended twice";
+    add(FileAdder::fileEntries({paths[4]}));
+    EXPECT_EQ(captions(), QStringList({"a", "b", "d"}));
+}
+
+TEST_F(Adding, AReportMayStopTheAdd)
+{
+    startWithStandInEncoder();
+    const QString in = folder("in");
+    ASSERT_EQ(mkfifo(QFile::encodeName(in + "pipe.avi").constData(), 0600), 0);
+    const QString bad = writeFile(in + "bad.avi", "nothing to read\r\n");
+    const QString a = writeFile(in + "a.avi", description("00:00:10"));
+    // The window closed while a report was shown: the receiver stops the add.
+    QObject::connect(adder.get(), &FileAdder::notSupported, adder.get(), &FileAdder::stop);
+
+    add(FileAdder::fileEntries({in + "pipe.avi", a}));
+    EXPECT_EQ(reports, QStringList({"pipe.avi"}));
+    EXPECT_EQ(finishes, 1);
+
+    add(FileAdder::fileEntries({bad, a}));
+    EXPECT_EQ(reports, QStringList({"pipe.avi", "bad.avi"}));
+    EXPECT_EQ(finishes, 2);
+    EXPECT_EQ(encoderRuns(programDir), QStringList({bad, bad}));
+    EXPECT_EQ(files.count(), 0);
+}
+
+TEST_F(Adding, AFileMayBeAddedTwiceAndNothingIsAnAdd)
+{
+    startWithStandInEncoder();
+    const QStringList paths = describedFiles("in", {"a.avi"});
+    addFiles({paths[0], paths[0]});
+    ASSERT_EQ(files.count(), 2);
+    EXPECT_NE(files.idAt(0), files.idAt(1));
+    EXPECT_EQ(facts(1).SourcePath, paths[0]);
+
+    EXPECT_TRUE(adder->add({}));
+    EXPECT_FALSE(adder->isAdding());
+    EXPECT_EQ(finishes, 2) << "an add of nothing is over at once";
+}
+
+} // namespace
