@@ -51,7 +51,7 @@ int main(int argc, char** argv)
                                  succeeded = end.succeeded;
                                  app.quit();
                              }});
-    runner.Launch(job);
+    runner.launch(job);
     app.exec();
     std::printf("%d\n", highest);
     return succeeded ? 0 : 1;

@@ -46,7 +46,7 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
     for (; file != NoRow; file = m_files.nextChecked(file)) {
         m_current = file;
         try {
-            m_runner.Launch(m_prepare(*m_files.file(file)));
+            m_runner.launch(m_prepare(*m_files.file(file)));
             if (startOfBatch)
                 emit stateChanged();
             return;

@@ -48,7 +48,7 @@ public:
     bool isPaused() const { return m_runner.isPaused(); }
     RowId currentFile() const { return m_current; }
     // The encoder's latest status line while a job is past its first seconds.
-    const QString& statusText() const { return m_runner.StatusText(); }
+    const QString& statusText() const { return m_runner.statusText(); }
 
 signals:
     // Started, paused, resumed, stopped or over.

@@ -67,7 +67,7 @@ ConversionRunner::~ConversionRunner()
     }
 }
 
-void ConversionRunner::Launch(JobRecord record)
+void ConversionRunner::launch(JobRecord record)
 {
     stop();
     ++m_launches;
@@ -88,7 +88,7 @@ void ConversionRunner::progressUpdate(const QByteArray& piece)
         job.keep(line);
     for (const ProgressStep& step : outcome.steps) {
         m_callbacks.progress(step.value);
-        m_StatusText = statusLine(step.statusText);
+        m_statusText = statusLine(step.statusText);
     }
 }
 
@@ -109,7 +109,7 @@ void ConversionRunner::reportEnd(const Job& job, bool succeeded, int exitCode)
     if (!succeeded)
         removeFile(job.record.output_file);
     const JobEnd end{job.record, succeeded, exitCode, job.messages};
-    m_StatusText.clear();
+    m_statusText.clear();
     m_callbacks.display(0);
     m_callbacks.jobEnded(end);
 }
@@ -125,7 +125,7 @@ void ConversionRunner::stop()
     m_stopped.push_back({process, job->record.output_file, m_launches});
     connect(process, &ProcessRun::ended, this, [this, process] { stoppedRunEnded(process); });
     process->terminate();
-    m_StatusText.clear();
+    m_statusText.clear();
 }
 
 void ConversionRunner::stoppedRunEnded(ProcessRun* process)

@@ -37,7 +37,7 @@ public:
         // a job of no length).
         std::function<void(int value)> progress;
         // The progress bar and status line should show this value and the
-        // current StatusText().
+        // current statusText().
         std::function<void(int value)> display;
         // The job has ended; runs after the runner has let it go, so it may
         // launch the next job.
@@ -49,7 +49,7 @@ public:
 
     // Starts the encoder and returns at once. An encoder that cannot be
     // started ends the job after this call has returned.
-    void Launch(JobRecord record);
+    void launch(JobRecord record);
     bool isRunning() const { return bool(m_job); }
 
     // Ends the running job's encoder group without reporting it, paused or
@@ -62,7 +62,7 @@ public:
     bool isPaused() const;
 
     // The encoder's latest output while a job is past its first ten seconds.
-    const QString& StatusText() const { return m_StatusText; }
+    const QString& statusText() const { return m_statusText; }
 
 private:
     struct Job;
@@ -82,5 +82,5 @@ private:
     std::unique_ptr<Job> m_job;
     std::vector<StoppedRun> m_stopped;
     int m_launches = 0;
-    QString m_StatusText;
+    QString m_statusText;
 };

@@ -36,6 +36,6 @@ bool Snapshot::take(const JobRecord& record)
 {
     if (isWriting())
         return false;
-    m_runner.Launch(record);
+    m_runner.launch(record);
     return true;
 }

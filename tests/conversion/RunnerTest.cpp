@@ -54,7 +54,7 @@ struct RunnerTest : ::testing::Test {
 TEST_F(RunnerTest, AJobRunsToItsEndWithRisingProgress)
 {
     const QString output = session.path("out.avi");
-    runner.Launch(record(testClip(Clip::H264AacMp4, 12), output, 12));
+    runner.launch(record(testClip(Clip::H264AacMp4, 12), output, 12));
     ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 120000));
     ASSERT_EQ(ends.size(), 1);
     EXPECT_TRUE(ends[0].succeeded);
@@ -65,14 +65,14 @@ TEST_F(RunnerTest, AJobRunsToItsEndWithRisingProgress)
     EXPECT_GE(progress.last(), 9000) << "the last reading comes close to the end";
     EXPECT_EQ(displays.last(), 0);
     EXPECT_FALSE(runner.isRunning());
-    EXPECT_TRUE(runner.StatusText().isEmpty());
+    EXPECT_TRUE(runner.statusText().isEmpty());
 }
 
 TEST_F(RunnerTest, AFailingEncoderIsReportedWithItsMessagesAndLeavesNoFile)
 {
     JobRecord r = record(testClip(Clip::H264AacMp4), session.path("bad.avi"), 3);
     r.profile_args = "-f avi -vcodec no_such_codec";
-    runner.Launch(r);
+    runner.launch(r);
     ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 60000));
     EXPECT_FALSE(ends[0].succeeded);
     EXPECT_NE(ends[0].exitCode, 0);
@@ -84,7 +84,7 @@ TEST_F(RunnerTest, AnEncoderThatCannotStartEndsTheJobOnce)
 {
     JobRecord r = record(testClip(Clip::H264AacMp4), session.path("x.avi"), 3);
     r.encoder_path = session.path("missing/register.dat");
-    runner.Launch(r);
+    runner.launch(r);
     EXPECT_TRUE(ends.isEmpty()) << "the end is reported after the launch has returned";
     ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 5000));
     QCoreApplication::processEvents();
@@ -96,7 +96,7 @@ TEST_F(RunnerTest, AnEncoderThatCannotStartEndsTheJobOnce)
 TEST_F(RunnerTest, StopEndsTheEncoderAtOnceReportsNothingAndRemovesThePartialFile)
 {
     const QString output = session.path("stopped.avi");
-    runner.Launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
+    runner.launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(partialOutputPath(output)) && !progress.isEmpty(); }, 30000));
     runner.stop();
     EXPECT_FALSE(runner.isRunning());
@@ -109,7 +109,7 @@ TEST_F(RunnerTest, StopEndsTheEncoderAtOnceReportsNothingAndRemovesThePartialFil
 TEST_F(RunnerTest, PauseHoldsTheEncoderAndContinueLetsItFinish)
 {
     const QString output = session.path("paused.avi");
-    runner.Launch(record(testClip(Clip::H264AacMp4, 6), output, 6, true));
+    runner.launch(record(testClip(Clip::H264AacMp4, 6), output, 6, true));
     ASSERT_TRUE(waitUntil([&] { return !progress.isEmpty(); }, 30000));
     runner.pause();
     EXPECT_TRUE(runner.isPaused());
@@ -138,7 +138,7 @@ TEST_F(RunnerTest, PauseHoldsTheEncoderAndContinueLetsItFinish)
 TEST_F(RunnerTest, StopWhilePausedReleasesEverything)
 {
     const QString output = session.path("paused-stop.avi");
-    runner.Launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
+    runner.launch(record(testClip(Clip::H264AacMp4, 20), output, 20, true));
     ASSERT_TRUE(waitUntil([&] { return !progress.isEmpty(); }, 30000));
     runner.pause();
     runner.stop();
@@ -182,12 +182,12 @@ TEST_F(RunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn
     const Case cases[] = {{"a-rewrite.avi", false, ""}, {"a.avi", true, "converted\n"}};
     for (const Case& c : cases) {
         const QString output = session.path(QString("out-%1.avi").arg(c.newerJob));
-        runner.Launch(job(c.input, output));
+        runner.launch(job(c.input, output));
         ASSERT_TRUE(waitUntil([&] { return !progress.isEmpty(); }));
         runner.stop();
         EXPECT_FALSE(QFile::exists(output)) << c.input;
         if (c.newerJob) {
-            runner.Launch(job("quick.avi", output));
+            runner.launch(job("quick.avi", output));
             ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }));
             EXPECT_TRUE(ends.takeFirst().succeeded);
         }
