@@ -66,7 +66,7 @@ value_of() { # option
 
 # The median of numbers given as one blank-separated text (the lower middle
 # one of an even count).
-median_of() { tr ' ' '\n' <<<"${1# }" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median_of() { tr ' ' '\n' <<<"$1" | sort -g | awk 'NF { v[++n] = $1 } END { print v[int((n + 1) / 2)] }'; }
 
 # The median of the round-by-round ratios of two such texts.
 median_ratio() { # "our values" "their values"
@@ -107,7 +107,9 @@ bench_profile() { # slot clip
   for ((i = 0; i < rounds; i++)); do
     for ((k = 0; k < 3; k++)); do
       n=$(((i + k) % 3))
+      rm -f "${files[n]}"
       read -r w c < <(measure "${sides[n]}")
+      [ -s "${files[n]}" ] || { echo "${sides[n]} made no file for slot $slot" >&2; exit 1; }
       read -r s p b < <(score "${files[n]}" "$source")
       wall[$n]+=" $w" cpu[$n]+=" $c" ssim[$n]+=" $s" psnr[$n]+=" $p" kbps[$n]+=" $b"
     done
