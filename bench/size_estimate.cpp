@@ -6,46 +6,24 @@
 // Prints one tab-separated row per profile: slot, kind, name, selections,
 // planned kbit/s (video+audio), estimate, real size in MB, real / estimate.
 
-#include "conversion/EncoderCommandLine.h"
-#include "conversion/JobPreparation.h"
-#include "conversion/PlannedBitrate.h"
-#include "joblist/FileRecords.h"
+#include "ProgramJob.h"
+
 #include "joblist/OutputSizeText.h"
-#include "joblist/ProbedFile.h"
-#include "platform/CommandLine.h"
-#include "platform/IniFile.h"
-#include "probe/ProbeRunner.h"
 #include "probe/TimeText.h"
-#include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
-#include "profiles/ProfileSelection.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
-// The clip as the list takes it in: its probe, with the list's fillings.
-ProbedFile listedFile(QCoreApplication& app, const QString& programDir, const QString& clip)
+QString kindOf(const SelectedProfile& profile)
 {
-    ProbeRunner probe(programDir + "register.dat", programDir);
-    ProbeResults results;
-    probe.probe(clip, [&](const ProbeOutcome& outcome) {
-        results = outcome.results;
-        app.quit();
-    });
-    app.exec();
-    return probedFile(clip, results);
-}
-
-QString kindOf(int slot, const SelectedProfile& profile)
-{
-    if (isDiscTarget(slot))
+    if (isDiscTarget(profile.slot))
         return QStringLiteral("disc");
     return profile.makesVideo ? QStringLiteral("video") : QStringLiteral("audio");
 }
@@ -81,8 +59,8 @@ int main(int argc, char** argv)
         }
     }
 
-    const ProbedFile file = listedFile(app, programDir, clip);
-    const SourceFacts& info = file.info;
+    const ProbedFile file = listedFile(programDir, clip);
+    const Toriginalinfo& info = file.info;
     const int seconds = TimeToSeconds(info.Duration);
     std::printf("# clip %s: %s, %s, video %s kbit/s, audio %s kbit/s\n", qPrintable(clip),
                 qPrintable(info.FrameSize), qPrintable(info.Duration), qPrintable(info.VideoBitrate),
@@ -90,26 +68,15 @@ int main(int argc, char** argv)
     std::printf("slot\tkind\tname\tsize / video / audio / channels\tplanned kbit/s\testimate\treal\treal/estimate\n");
     int failures = 0;
     for (int slot : chosenSlots) {
-        QTemporaryDir settingsFolder;
-        IniFile settings(settingsFolder.filePath("pro.ini"));
-        ProfileSelection selection(programDir, settings);
-        selection.select(slot);
-        const SelectedProfile& profile = selection.profile();
-        const EncodingLists& lists = selection.lists();
+        const ProgramJob job = defaultJob(slot, programDir, file, outputFolder);
+        const QString estimate = EstimateOutputSize(job.planned.total(), seconds);
 
-        const JobSettings job{profile, lists.state()};
-        const PlannedBitrate planned = planOutputBitrate(job, info);
-        const QString estimate = EstimateOutputSize(planned.total(), seconds);
-        const PreparedJob prepared =
-            PrepareJob(job, {info, file.times, file.caption}, outputFolder, {programDir + "register.dat", programDir});
-
-        const QStringList command = splitCommandLine(EncoderCommandLine(prepared.record));
         QProcess encoder;
         encoder.setWorkingDirectory(programDir);
         encoder.setProcessChannelMode(QProcess::MergedChannels);
-        encoder.start(command.first(), command.mid(1));
+        encoder.start(job.command.first(), job.command.mid(1));
         encoder.waitForFinished(-1);
-        const QString output = prepared.record.output_file;
+        const QString output = job.prepared.record.output_file;
         const double real = double(QFileInfo(output).size()) / 1048576;
         const bool failed = encoder.exitStatus() != QProcess::NormalExit || encoder.exitCode() != 0;
         if (failed) {
@@ -118,13 +85,10 @@ int main(int argc, char** argv)
         }
         QFile::remove(output);
 
-        QStringList picked;
-        for (const ChoiceState& list : {job.lists.size, job.lists.video, job.lists.audio, job.lists.channel})
-            picked.append(list.selected() ? list.selected()->text : QString());
-        const QString selections = picked.join(" / ");
         const QString ratio = failed ? QStringLiteral("failed") : QString::number(real / megabytesOf(estimate), 'f', 3);
-        std::printf("%d\t%s\t%s\t%s\t%d+%d\t%s\t%.2fMB\t%s\n", slot, qPrintable(kindOf(slot, profile)),
-                    qPrintable(profile.ProfileName), qPrintable(selections), planned.video, planned.audio,
+        std::printf("%d\t%s\t%s\t%s\t%d+%d\t%s\t%.2fMB\t%s\n", slot, qPrintable(kindOf(job.settings.profile)),
+                    qPrintable(job.settings.profile.ProfileName), qPrintable(job.selections), job.planned.video,
+                    job.planned.audio,
                     qPrintable(estimate), real, qPrintable(ratio));
         std::fflush(stdout);
     }
