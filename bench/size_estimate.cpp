@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     }
 
     const ProbedFile file = listedFile(programDir, clip);
-    const Toriginalinfo& info = file.info;
+    const SourceFacts& info = file.info;
     const int seconds = TimeToSeconds(info.Duration);
     std::printf("# clip %s: %s, %s, video %s kbit/s, audio %s kbit/s\n", qPrintable(clip),
                 qPrintable(info.FrameSize), qPrintable(info.Duration), qPrintable(info.VideoBitrate),
