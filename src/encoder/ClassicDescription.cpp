@@ -71,6 +71,14 @@ std::string withoutSmallX(std::string text)
     return text;
 }
 
+std::string lastLine(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    const size_t start = text.find_last_of("\r\n");
+    return start == std::string::npos ? text : text.substr(start + 1);
+}
+
 std::string clockText(long long us)
 {
     // Rounded to the hundredth, as the encoder has always shown it.
@@ -187,7 +195,12 @@ std::string classicDescription(const std::string& inputName, const MediaFacts& f
     return text;
 }
 
-std::string classicErrorLine(const std::string& inputName, const std::string& reason)
+std::string classicErrorLine(const std::string& inputName, const std::string& messages)
 {
+    std::string reason = lastLine(messages);
+    if (reason.starts_with(inputName + ": "))
+        reason.erase(0, inputName.size() + 2);
+    if (reason.empty())
+        reason = "Invalid data found when processing input";
     return harmless(inputName) + ": " + harmless(reason) + kLineEnd;
 }

@@ -16,5 +16,8 @@
 // no " kb/s"), or read "N/A" where the classic encoder wrote that.
 std::string classicDescription(const std::string& inputName, const MediaFacts& facts);
 
-// "<input>: <reason>" with CR LF, for an input that is no media.
-std::string classicErrorLine(const std::string& inputName, const std::string& reason);
+// "<input>: <reason>" with CR LF, for an input that is no media. The reason is
+// the last line of the messages of the reading that failed, without the input
+// named in front of it ("<input>: "); a reading that said nothing is taken to
+// have found invalid data.
+std::string classicErrorLine(const std::string& inputName, const std::string& messages);

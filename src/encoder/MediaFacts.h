@@ -6,7 +6,8 @@
 #include <vector>
 
 // What ffprobe reports of one input: the container's fields and each stream's,
-// as the key=value texts of its default output form.
+// as the key=value texts of its default output form. InputProbe gives the
+// same texts for the fields the input's description shows.
 struct MediaFacts {
     using Fields = std::map<std::string, std::string, std::less<>>;
     Fields format;

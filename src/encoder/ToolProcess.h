@@ -16,7 +16,8 @@ void forwardEndingSignals();
 
 // Makes register.dat end with the process that started it, however that one
 // ends (kill -9 included): its death sends register.dat SIGTERM, which ends the
-// tool and the job as any SIGTERM does. Call after forwardEndingSignals.
+// tool and the job as any SIGTERM does. Where a tool is to run, call after
+// forwardEndingSignals.
 // Gives false when the parent has gone already, before the watch was set.
 //
 // The signal comes when the thread that started register.dat ends, so the

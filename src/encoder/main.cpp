@@ -1,5 +1,6 @@
 // register.dat: the encoder the program runs, in the dialect the program reads.
-// It hands the work to the system's ffmpeg and ffprobe.
+// It describes an input itself, reading it with the system's libavformat, and
+// hands conversions to the system's ffmpeg and ffprobe.
 
 #include "encoder/EncoderModes.h"
 #include "encoder/ToolPresence.h"
@@ -14,19 +15,20 @@
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Describing runs no tool and so keeps the signals' standard actions: an
+    // ending signal ends it at once, even while the input keeps it waiting.
+    if (args.size() == 2 && args[0] == "-i")
+        return endWithParent() ? describeInput(args[1]) : 128 + SIGTERM;
+
     forwardEndingSignals();
     if (!endWithParent())
         return 128 + SIGTERM;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const bool describing = args.size() == 2 && args[0] == "-i";
     // A job that cannot start says why in one line, with the status a shell
     // gives for a command it cannot find.
-    const auto missing = describing ? missingTool({"ffprobe"}) : missingTool({"ffmpeg", "ffprobe"});
-    if (missing) {
+    if (const auto missing = missingTool({"ffmpeg", "ffprobe"})) {
         writeAll(STDERR_FILENO, missingToolLine(*missing));
         return 127;
     }
-    if (describing)
-        return describeInput(args[1]);
     return convert(args);
 }

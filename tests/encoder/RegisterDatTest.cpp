@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +55,40 @@ TEST(RegisterDat, AnInputThatIsNoMediaGivesOneErrorLine)
     const EncoderRun run = runEncoder(" -i " + QuotePath(text));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.output, QFile::encodeName(text) + ": Invalid data found when processing input\r\n");
+}
+
+// An input may keep the reading waiting for ever: a FIFO that nobody writes,
+// or a concat list that names one. The program ends a probe that passes its
+// deadline as it ends any run, and it may die itself; either ends the
+// waiting register.dat at once.
+TEST(RegisterDat, AProbeKeptWaitingEndsWithTheProgramsSignalOrItsDeath)
+{
+    TestSession session;
+    const QString fifo = session.path("stalled.avi");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString list = session.writeFile("list.ffconcat", "ffconcat version 1.0\nfile stalled.avi\n");
+    for (const QString& input : {fifo, list}) {
+        SCOPED_TRACE(input.toStdString());
+        ProcessRun probe(4096);
+        std::optional<ProcessEnd> end;
+        QObject::connect(&probe, &ProcessRun::ended, [&](const ProcessEnd& e) { end = e; });
+        probe.start(QuotePath(encoder()) + " -i " + QuotePath(input), testProgram().programDir);
+        EXPECT_FALSE(waitUntil([&] { return end.has_value(); }, 500)) << "the input keeps it waiting";
+        probe.terminate();
+        ASSERT_TRUE(waitUntil([&] { return end.has_value(); }));
+        EXPECT_EQ(end->exitCode, 128 + SIGTERM) << "ended by the program's SIGTERM, not by the SIGKILL after it";
+
+        QProcess parent;
+        parent.start("/bin/sh", {"-c", "\"$0\" -i \"$1\" 2>/dev/null & echo $!; wait", encoder(), input});
+        ASSERT_TRUE(parent.waitForReadyRead(10000));
+        const QString registerDat = QString::fromLatin1(parent.readLine()).trimmed();
+        EXPECT_FALSE(waitUntil([&] { return gone(registerDat); }, 500));
+        ::kill(pid_t(parent.processId()), SIGKILL);
+        EXPECT_TRUE(waitUntil([&] { return gone(registerDat); }));
+        if (!gone(registerDat))
+            ::kill(registerDat.toInt(), SIGKILL);
+        parent.waitForFinished();
+    }
 }
 
 TEST(RegisterDat, ConvertsWithClassicOptionsAndReportsProgressInSeconds)
@@ -97,28 +134,32 @@ TEST(RegisterDat, TakesASnapshotAndPassesFailuresOn)
     EXPECT_FALSE(QFile::exists(session.path("out.avi")));
 }
 
-// Without ffmpeg or ffprobe on PATH, a run says in one line which is missing
+// Without ffmpeg or ffprobe on PATH, a job says in one line which is missing
 // and how to install it, and ends as a shell does for a missing command.
+// Describing an input needs neither: register.dat reads it itself.
 TEST(RegisterDat, NamesAMissingTool)
 {
     struct Case {
         const char* name;
         QStringList tools; // on PATH; a "-" in front: there, but not executable
         bool probing;
+        int exitCode;
         QByteArray output;
     };
     const QByteArray NoFfmpeg = "ffmpeg is not installed; install it with: sudo apt install ffmpeg\n";
     const QByteArray NoFfprobe = "ffprobe is not installed; install it with: sudo apt install ffmpeg\n";
-    const Case cases[] = {
-        {"probe without ffprobe", {"ffmpeg"}, true, NoFfprobe},
-        {"job without ffmpeg", {"ffprobe"}, false, NoFfmpeg},
-        {"job with an ffmpeg that cannot run", {"-ffmpeg", "ffprobe"}, false, NoFfmpeg},
-        {"job without ffprobe", {"ffmpeg"}, false, NoFfprobe},
-        {"job without either", {}, false, NoFfmpeg},
-    };
     TestSession session;
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
     const QString out = session.path("out.avi");
+    const EncoderRun described = runEncoder(" -i " + QuotePath(clip));
+    ASSERT_TRUE(described.output.startsWith("Input #0, avi")) << described.output.toStdString();
+    const Case cases[] = {
+        {"probe without either", {}, true, described.exitCode, described.output},
+        {"job without ffmpeg", {"ffprobe"}, false, 127, NoFfmpeg},
+        {"job with an ffmpeg that cannot run", {"-ffmpeg", "ffprobe"}, false, 127, NoFfmpeg},
+        {"job without ffprobe", {"ffmpeg"}, false, 127, NoFfprobe},
+        {"job without either", {}, false, 127, NoFfmpeg},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString bin = session.path(QString(c.name) + "/");
@@ -137,7 +178,7 @@ TEST(RegisterDat, NamesAMissingTool)
         const QStringList job{"-ss", "00:00:00", "-y", "-i", clip, "-t", "00:00:01", "-vcodec", "mpeg4", "-sn", out};
         encoderProcess.start(encoder(), c.probing ? QStringList{"-i", clip} : job);
         ASSERT_TRUE(encoderProcess.waitForFinished(10000));
-        EXPECT_EQ(encoderProcess.exitCode(), 127);
+        EXPECT_EQ(encoderProcess.exitCode(), c.exitCode);
         EXPECT_EQ(encoderProcess.readAll(), c.output);
         EXPECT_FALSE(QFile::exists(out));
     }
