@@ -38,6 +38,10 @@ bool DesktopQt::message(Box box, const QString& text, Buttons buttons)
     QMessageBox dialog(iconFor(box), titleFor(box), text,
                        buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                        QApplication::activeWindow());
+    // Every Yes/No question asks before something is lost (the list, a
+    // running conversion): Enter alone must not say yes.
+    if (buttons == Buttons::YesNo)
+        dialog.setDefaultButton(QMessageBox::No);
     const int answer = dialog.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
