@@ -22,11 +22,13 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
     // the same way.
     InterruptSignals interrupts;
     const int slot = options.profile.isEmpty() ? setup.savedProfile : profileNamed(options.profile);
-    const QString outputFolder =
-        commandLineOutputFolder(options.outputFolder.isEmpty() ? setup.savedOutputFolder : options.outputFolder);
     ConversionRun run(setup.programDir, setup.profileStorePath, console);
     run.profiles().select(slot);
     applySettingOptions(run.profiles().lists(), options, run.profiles().profile().ProfileName);
+    // Last, since a missing folder is made: a command line that fails leaves
+    // nothing behind.
+    const QString outputFolder =
+        commandLineOutputFolder(options.outputFolder.isEmpty() ? setup.savedOutputFolder : options.outputFolder);
 
     QObject::connect(&interrupts, &InterruptSignals::interrupted, &run, &ConversionRun::interrupt);
     QObject::connect(&run, &ConversionRun::over, QCoreApplication::instance(), &QCoreApplication::exit);
