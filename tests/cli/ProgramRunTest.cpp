@@ -348,6 +348,26 @@ TEST_F(ProgramRunTest, FailuresEndWithStatusOneAndTheirReasons)
     EXPECT_EQ(filesIn(session.path("out")), QStringList());
 }
 
+TEST_F(ProgramRunTest, ACutTakesWhatEachFileHasAndAFolderWithNothingToTakeIsNoFailure)
+{
+    const QString shortClip = testClip(Clip::SmallH264AacMp4, 3);
+    const QString longClip = testClip(Clip::SmallH264AacMp4, 8);
+    QDir().mkpath(session.path("empty"));
+
+    Program program(session);
+    program.run({"--convert", "--profile", "17", "--cut", "4-99", "--output", "out", shortClip, "empty", longClip});
+    EXPECT_EQ(program.status(), 1);
+    const QString err = program.err();
+    EXPECT_EQ(err, "VideoConverter: " + session.path("empty") +
+                       " holds no video files that adding a folder takes; give other files by name\n"
+                       "VideoConverter: Failed  " + shortClip +
+                       ": the cut starts at 00:00:04, past the file's end at 00:00:03\n"
+                       "VideoConverter: 1 of 2 files failed\n");
+    const QString output = session.path("out/" + QFileInfo(longClip).completeBaseName() + ".mp3");
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({QFileInfo(output).fileName()}));
+    EXPECT_NEAR(ffprobe(output).seconds, 4.0, 0.3) << "from 4 s to the file's end";
+}
+
 TEST_F(ProgramRunTest, CtrlCStopsTheJobRemovesItsPartialOutputAndLeavesNoEncoder)
 {
     const QString clip = testClip(Clip::H264AacMp4, 40);
