@@ -29,6 +29,7 @@ Batch::Batch(FileListModel& files, Prepare prepare, QObject* parent)
                 [this](const JobEnd& end) { jobEnded(end); }},
                this)
 {
+    connect(&m_runner, &ConversionRunner::stoppedRunsEnded, this, &Batch::stoppedEncodersEnded);
 }
 
 bool Batch::start()
@@ -49,6 +50,7 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
             m_runner.launch(m_prepare(*m_files.file(file)));
             if (startOfBatch)
                 emit stateChanged();
+            emit fileStarted(file);
             return;
         } catch (const AppError& error) {
             // Someone who just pressed Start hears why at once; a batch that
@@ -77,6 +79,7 @@ void Batch::fail(RowId file, const QString& detail, const QString& reason)
     const ListedFile* listed = m_files.file(file);
     m_outcome.failures.append((listed ? QFileInfo(listed->facts.SourcePath).fileName() : QString()) + ": " + reason);
     m_files.setStatus(file, Failed, detail);
+    emit fileEnded(file, reason);
 }
 
 void Batch::jobEnded(const JobEnd& end)
@@ -90,6 +93,7 @@ void Batch::jobEnded(const JobEnd& end)
         ++m_outcome.converted;
         if (const ListedFile* listed = m_files.file(file); listed && listed->checked)
             m_files.setStatus(file, Finished);
+        emit fileEnded(file, {});
     }
     launchFrom(m_files.nextChecked(file), false);
 }

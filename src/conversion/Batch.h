@@ -49,6 +49,8 @@ public:
     RowId currentFile() const { return m_current; }
     // The encoder's latest status line while a job is past its first seconds.
     const QString& statusText() const { return m_runner.statusText(); }
+    // The encoder of a job ended by stop() is still going.
+    bool hasStoppedEncoders() const { return m_runner.hasStoppedRuns(); }
 
 signals:
     // Started, paused, resumed, stopped or over.
@@ -57,6 +59,13 @@ signals:
     void progressChanged(int value);
     // The last job has ended; not sent after stop().
     void finished(const BatchOutcome& outcome);
+    // A file's encoder has been launched.
+    void fileStarted(RowId file);
+    // A file's job is over: converted for an empty reason, else failed for
+    // that reason. Not sent for the file stop() ends.
+    void fileEnded(RowId file, const QString& failure);
+    // Every encoder that stop() ended has gone.
+    void stoppedEncodersEnded();
 
 private:
     // Launches the first checked file from `file` on whose job can be

@@ -136,6 +136,8 @@ void ConversionRunner::stoppedRunEnded(ProcessRun* process)
     m_stopped.erase(run);
     process->deleteLater();
     removeStoppedOutput(stopped);
+    if (m_stopped.empty())
+        emit stoppedRunsEnded();
 }
 
 // The stopped encoder may have written on until its group went. What it

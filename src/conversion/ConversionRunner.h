@@ -60,9 +60,15 @@ public:
     void pause();
     void resume();
     bool isPaused() const;
+    // An encoder group that stop() ended is still going.
+    bool hasStoppedRuns() const { return !m_stopped.empty(); }
 
     // The encoder's latest output while a job is past its first ten seconds.
     const QString& statusText() const { return m_statusText; }
+
+signals:
+    // The last of the encoder groups that stop() ended has gone.
+    void stoppedRunsEnded();
 
 private:
     struct Job;

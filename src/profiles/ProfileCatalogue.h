@@ -72,6 +72,7 @@ constexpr int LinkStripHeight = 17;
 // A category of the chooser's left column.
 struct ProfileCategory {
     int number;          // 1..13, the value of CurrentCategory
+    QString title;       // what its picture says, "General Video"
     QString image;       // component name, "img_gvideo1"
     QString pictureName; // file name of its pictures, "img_video1.bmp"
     QList<QString> pages;

@@ -16,12 +16,18 @@ class IniFile;
 class ProfileSelection final : public QObject {
     Q_OBJECT
 public:
-    ProfileSelection(QString programDir, IniFile& storeFile, QObject* parent = nullptr);
+    // Whether a selection writes the settings of the profile it leaves back
+    // to the store, as the window does, or only reads the store, for a
+    // conversion that must leave the user's settings as they were.
+    enum class StoreUse { SaveOnChange, ReadOnly };
+
+    ProfileSelection(QString programDir, IniFile& storeFile, StoreUse use = StoreUse::SaveOnChange,
+                     QObject* parent = nullptr);
 
     // Reads the slot's block and stored settings, saves the settings of the
-    // slot the lists hold, and makes the slot the selected one. Throws
-    // AppError, changing nothing, when the block cannot be read whole or the
-    // settings cannot be saved.
+    // slot the lists hold (unless read-only), and makes the slot the selected
+    // one. Throws AppError, changing nothing, when the block cannot be read
+    // whole or the settings cannot be saved.
     void select(int slot);
 
     // 0 before the first selection.
@@ -37,6 +43,7 @@ signals:
 private:
     QString m_programDir;
     ProfileStore m_store;
+    StoreUse m_storeUse;
     SelectedProfile m_profile;
     EncodingLists m_lists;
 };

@@ -1,5 +1,7 @@
 #include "shell/MainSettings.h"
 
+#include "profiles/DefaultProfile.h"
+#include "profiles/ProfileCatalogue.h"
 #include "shell/ProgramNames.h"
 
 namespace {
@@ -29,6 +31,13 @@ QString MainSettings::outputFolder() const
 
 int MainSettings::category() const { return m_file.readInteger(Category.section, Category.name, DefaultCategory); }
 int MainSettings::profile(int fallback) const { return m_file.readInteger(Profile.section, Profile.name, fallback); }
+
+int MainSettings::startProfile(const QString& exeFileName) const
+{
+    const int fallback = DefaultProfileForName(exeFileName);
+    const int saved = profile(fallback);
+    return hasName(saved) ? saved : fallback;
+}
 
 int MainSettings::finishAction() const
 {

@@ -29,6 +29,10 @@ public:
     QString outputFolder() const;
     int category() const;
     int profile(int fallback) const;
+    // The profile a start takes: the saved one, or the one proposed for this
+    // executable when the saved number names no profile (a filler, or one
+    // written by hand), which would leave nothing to convert with.
+    int startProfile(const QString& exeFileName) const;
     int finishAction() const;
 
     // Writes the keys in their fixed order; a failed write throws and leaves

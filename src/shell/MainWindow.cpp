@@ -12,7 +12,6 @@
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
 #include "probe/TimeText.h"
-#include "profiles/DefaultProfile.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
@@ -244,12 +243,7 @@ void MainWindow::loadSettings()
                        m_mainSettings->audioPanelFirst());
     m_outputFolder = m_mainSettings->outputFolder();
     m_outputFolderEdit->setText(m_outputFolder);
-    const int fallback = DefaultProfileForName(m_location.exeFileName);
-    int profile = m_mainSettings->profile(fallback);
-    // A number that names no profile (a filler, or one written by hand) would
-    // leave the program without a profile to convert with.
-    if (!hasName(profile))
-        profile = fallback;
+    const int profile = m_mainSettings->startProfile(m_location.exeFileName);
     selectProfile(profile);
     m_chooser->showSelectedRow(profile);
     m_finishAction = m_mainSettings->finishAction();

@@ -37,6 +37,10 @@ struct BatchRun : ::testing::Test {
     QList<BatchOutcome> outcomes;
     // Every status a file has shown, by caption.
     QHash<QString, QStringList> statusesShown;
+    // What the batch told of each file's job, in order: "start a", "end a",
+    // "end b: reason".
+    QStringList jobsTold;
+    int stoppedEncodersEnded = 0;
 
     void SetUp() override
     {
@@ -45,6 +49,12 @@ struct BatchRun : ::testing::Test {
         QObject::connect(&batch, &Batch::progressChanged, [this](int value) { progress.append(value); });
         QObject::connect(&batch, &Batch::stateChanged, [this] { ++stateChanges; });
         QObject::connect(&batch, &Batch::finished, [this](const BatchOutcome& outcome) { outcomes.append(outcome); });
+        QObject::connect(&batch, &Batch::fileStarted,
+                         [this](RowId file) { jobsTold.append("start " + files.file(file)->caption); });
+        QObject::connect(&batch, &Batch::fileEnded, [this](RowId file, const QString& failure) {
+            jobsTold.append("end " + files.file(file)->caption + (failure.isEmpty() ? QString() : ": " + failure));
+        });
+        QObject::connect(&batch, &Batch::stoppedEncodersEnded, [this] { ++stoppedEncodersEnded; });
         QObject::connect(&files, &QAbstractItemModel::dataChanged,
                          [this](const QModelIndex& from, const QModelIndex& to) {
                              if (from.column() > FileListModel::StatusColumn || to.column() < FileListModel::StatusColumn)
@@ -163,6 +173,8 @@ TEST_F(BatchRun, FailuresAreMarkedAndTheBatchGoesOnWithoutABox)
     EXPECT_EQ(outcomes[0].converted, 1);
     EXPECT_EQ(outcomes[0].failures, QStringList({"broken.avi: in.avi: Invalid data found when processing input",
                                                  "b.avi: 'x' is not a valid integer value"}));
+    EXPECT_EQ(jobsTold, QStringList({"start broken", "end broken: in.avi: Invalid data found when processing input",
+                                     "end b: 'x' is not a valid integer value", "start c", "end c"}));
     EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
 }
 
@@ -243,6 +255,10 @@ TEST_F(BatchRun, StopMarksTheFileAndEndsTheBatchWithoutAnOutcome)
     EXPECT_EQ(statuses(), QStringList({"Finish", "Stop", "Status"}));
     EXPECT_EQ(progress.last(), 0);
     EXPECT_FALSE(QFile::exists(output("slow")));
+    EXPECT_EQ(jobsTold, QStringList({"start a", "end a", "start slow"})) << "the stopped file has no end to tell";
+    EXPECT_TRUE(batch.hasStoppedEncoders());
+    ASSERT_TRUE(waitUntil([this] { return stoppedEncodersEnded == 1; }, 10000));
+    EXPECT_FALSE(batch.hasStoppedEncoders());
 
     // The stopped job's end, whenever it comes, belongs to no batch: not to
     // a new one started at once.

@@ -100,6 +100,24 @@ TEST_F(ProfileStoreTest, TheListsAreSavedForTheirSlotBeforeTheNextBlockIsBuilt)
     EXPECT_TRUE(contents(ini).contains("[27]\nsize=0\nvideo bitrate=2\naudio bitrate=2\nChannel=1\n"));
 }
 
+TEST_F(ProfileStoreTest, AReadOnlySelectionLoadsTheStoredSettingsAndWritesNothing)
+{
+    const QByteArray stored = "[104]\nsize=1\nvideo bitrate=3\naudio bitrate=0\nChannel=0\n";
+    session.writeFile("config/pro VideoConverter.ini", stored);
+    IniFile file(ini);
+    ProfileSelection readOnly(QStringLiteral(VC_PROGRAM_DIR), file, ProfileSelection::StoreUse::ReadOnly);
+    readOnly.select(104);
+    EXPECT_EQ(readOnly.lists().cb_size.index(), 1);
+    EXPECT_EQ(text(readOnly.lists().cb_videobitrate), LowQuality);
+    EXPECT_EQ(text(readOnly.lists().cb_channel), Mono);
+
+    readOnly.lists().cb_videobitrate.setIndex(0);
+    readOnly.select(27);
+    readOnly.select(104);
+    EXPECT_EQ(contents(ini), stored);
+    EXPECT_EQ(text(readOnly.lists().cb_videobitrate), LowQuality) << "the change was never stored";
+}
+
 TEST_F(ProfileStoreTest, NeighbouringSlotsAreIndependent)
 {
     selection.select(107);

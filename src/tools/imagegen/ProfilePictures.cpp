@@ -8,23 +8,12 @@
 
 namespace {
 
-struct CategoryLook {
-    const char* label;
-    const char* glyph;
-};
-
-// By category number, 1..13.
-const CategoryLook& categoryLook(int number)
+// The glyph of a category, by its number 1..13.
+const char* categoryGlyph(int number)
 {
-    static const CategoryLook looks[] = {
-        {"", ""},
-        {"General Video", "film"},   {"Audio", "note"},          {"iPod", "ipod"},
-        {"iPhone", "iphone"},        {"GPhone", "gphone"},       {"Apple TV", "appletv"},
-        {"PSP / PS3", "psp"},        {"Xbox 360", "xbox"},       {"Mobile Phone", "phone"},
-        {"Pocket PC", "windows"},    {"Media Player", "pmp"},    {"HD Video", "hd"},
-        {"Animation", "animation"},
-    };
-    return looks[number];
+    static const char* const glyphs[] = {"",     "film",    "note", "ipod",    "iphone", "gphone", "appletv",
+                                         "psp",  "xbox",    "phone", "windows", "pmp",    "hd",     "animation"};
+    return glyphs[number];
 }
 
 void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QString, QColor>& c)
@@ -42,7 +31,7 @@ void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QSt
     const QString extension = OutputExtension(name);
     const QString title = name.left(name.lastIndexOf(QStringLiteral("(*")));
     const int category = categoryOfRow(row);
-    drawGlyph(p, categoryLook(category).glyph, QRectF(14, size.height() / 2.0 - 8, 16, 16),
+    drawGlyph(p, categoryGlyph(category), QRectF(14, size.height() / 2.0 - 8, 16, 16),
               highlighted ? c["accent"] : c["faint"]);
 
     // The extension as a badge on the right; page openers show where they lead.
@@ -73,12 +62,11 @@ void drawCategory(QPainter& p, const ProfileCategory& category, bool highlighted
     const QRectF area(0, 0, 153, category.height);
     p.fillRect(area, highlighted ? c["accent"] : c["toolbar"]);
     p.fillRect(QRectF(0, category.height - 1, 153, 1), highlighted ? c["accent"] : c["body"]);
-    const CategoryLook& look = categoryLook(category.number);
     const QColor ink = highlighted ? c["card"] : c["text"];
-    drawGlyph(p, look.glyph, QRectF(12, category.height / 2.0 - 8, 16, 16), highlighted ? ink : c["accent"]);
+    drawGlyph(p, categoryGlyph(category.number), QRectF(12, category.height / 2.0 - 8, 16, 16), highlighted ? ink : c["accent"]);
     p.setFont(pictureFont(12, highlighted));
     p.setPen(ink);
-    p.drawText(QRectF(36, 0, 110, category.height), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(look.label));
+    p.drawText(QRectF(36, 0, 110, category.height), Qt::AlignVCenter | Qt::AlignLeft, category.title);
     if (highlighted)
         drawGlyph(p, "chevron-right", QRectF(133, category.height / 2.0 - 7, 14, 14), ink);
 }
@@ -115,7 +103,7 @@ void writeProfilePictures(const PictureWriter& writer, const QHash<QString, QCol
         writer.write("images/main/move/" + category.pictureName, size,
                      [&](QPainter& p) { drawCategory(p, category, true, palette); });
         writer.write(QStringLiteral("images/main/%1.bmp").arg(category.number), {16, 16}, [&](QPainter& p) {
-            drawGlyph(p, categoryLook(category.number).glyph, QRectF(0, 0, 16, 16), palette["accent"]);
+            drawGlyph(p, categoryGlyph(category.number), QRectF(0, 0, 16, 16), palette["accent"]);
         }, palette["card"]);
     }
     struct Link {

@@ -1,0 +1,77 @@
+#include "cli/CommandLineMode.h"
+
+#include "cli/CommandLineOptions.h"
+#include "cli/Console.h"
+#include "cli/ConversionRun.h"
+#include "cli/InterruptSignals.h"
+#include "cli/OutputFolder.h"
+#include "cli/ProfileLookup.h"
+#include "cli/SettingChoices.h"
+#include "cli/TerminalDesktop.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int UsageStatus = 2;
+constexpr int FailedStatus = 1;
+
+int convert(const ConvertOptions& options, const CommandLineSetup& setup, Console& console)
+{
+    // Installed first, so that a Ctrl+C at any point from here on ends the run
+    // the same way.
+    InterruptSignals interrupts;
+    const int slot = options.profile.isEmpty() ? setup.savedProfile : profileNamed(options.profile);
+    ConversionRun run(setup.programDir, setup.profileStorePath, console);
+    run.profiles().select(slot);
+    applySettingOptions(run.profiles().lists(), options, run.profiles().profile().ProfileName);
+    // Last, since a missing folder is made: a command line that fails leaves
+    // nothing behind.
+    const QString outputFolder =
+        commandLineOutputFolder(options.outputFolder.isEmpty() ? setup.savedOutputFolder : options.outputFolder);
+
+    QObject::connect(&interrupts, &InterruptSignals::interrupted, &run, &ConversionRun::interrupt);
+    QObject::connect(&run, &ConversionRun::over, QCoreApplication::instance(), &QCoreApplication::exit);
+    QMetaObject::invokeMethod(
+        &run, [&] { run.start(options.inputs, outputFolder, options.cut); }, Qt::QueuedConnection);
+    return QCoreApplication::exec();
+}
+
+int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Console& console)
+{
+    try {
+        const CommandLineRequest request = parseCommandLine(arguments);
+        switch (request.action) {
+        case CommandLineRequest::Action::Help:
+            console.print(helpText(setup.programName));
+            return 0;
+        case CommandLineRequest::Action::Version:
+            console.print(QStringLiteral("%1 %2\n").arg(setup.programName, QStringLiteral(VC_VERSION)));
+            return 0;
+        case CommandLineRequest::Action::ListProfiles:
+            console.print(profileListing());
+            return 0;
+        case CommandLineRequest::Action::Convert:
+            console.setJson(request.convert.json);
+            return convert(request.convert, setup, console);
+        }
+    } catch (const UsageError& error) {
+        console.error(error.text());
+        console.printError(shortUsage(setup.programName));
+        return UsageStatus;
+    } catch (const AppError& error) {
+        console.error(error.text());
+    }
+    return FailedStatus;
+}
+
+} // namespace
+
+int runCommandLine(const QStringList& arguments, const CommandLineSetup& setup)
+{
+    Console console(setup.programName);
+    setDesktop(std::make_unique<TerminalDesktop>(console));
+    const int status = carryOut(arguments, setup, console);
+    setDesktop(nullptr);
+    return status;
+}

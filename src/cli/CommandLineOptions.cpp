@@ -1,0 +1,218 @@
+#include "cli/CommandLineOptions.h"
+
+#include <QHash>
+
+namespace {
+
+const QString EndOfOptions = QStringLiteral("--");
+const QString ListProfiles = QStringLiteral("--list-profiles");
+const QString Convert = QStringLiteral("--convert");
+const QString Json = QStringLiteral("--json");
+const QString Cut = QStringLiteral("--cut");
+
+// The options that take a value, and where --convert keeps it.
+const QHash<QString, QString ConvertOptions::*>& valueOptions()
+{
+    static const QHash<QString, QString ConvertOptions::*> options = {
+        {QStringLiteral("--profile"), &ConvertOptions::profile},
+        {QStringLiteral("--output"), &ConvertOptions::outputFolder},
+        {QStringLiteral("--size"), &ConvertOptions::size},
+        {QStringLiteral("--video-quality"), &ConvertOptions::videoQuality},
+        {QStringLiteral("--audio-quality"), &ConvertOptions::audioQuality},
+        {QStringLiteral("--channels"), &ConvertOptions::channels},
+    };
+    return options;
+}
+
+bool isHelp(const QString& name) { return name == QLatin1String("--help") || name == QLatin1String("-h"); }
+bool isVersion(const QString& name) { return name == QLatin1String("--version"); }
+
+bool isOwnOption(const QString& name)
+{
+    return isHelp(name) || isVersion(name) || name == ListProfiles || name == Convert || name == Json
+           || name == Cut || valueOptions().contains(name);
+}
+
+// "--name=value" splits into its name and value.
+struct Word {
+    QString name;
+    std::optional<QString> value;
+};
+
+Word wordOf(const QString& argument)
+{
+    const qsizetype equals = argument.indexOf('=');
+    if (!argument.startsWith(QLatin1String("--")) || equals < 0)
+        return {argument, std::nullopt};
+    return {argument.left(equals), argument.mid(equals + 1)};
+}
+
+bool isOptionLike(const QString& argument) { return argument.size() > 1 && argument.startsWith('-'); }
+
+CutOption parseCut(const QString& text)
+{
+    const qsizetype dash = text.indexOf('-');
+    const std::optional<int> begin = parseClockSeconds(text.left(dash));
+    const QString endText = dash < 0 ? QString() : text.mid(dash + 1);
+    const std::optional<int> end = endText.isEmpty() ? std::nullopt : parseClockSeconds(endText);
+    if (dash < 0 || !begin || (!endText.isEmpty() && !end))
+        throw UsageError(QStringLiteral("--cut takes START-END, each as ss, mm:ss or hh:mm:ss (an empty END "
+                                        "runs to the file's end), not \"%1\"")
+                             .arg(text));
+    if (end && *end <= *begin)
+        throw UsageError(QStringLiteral("--cut %1 ends before it starts").arg(text));
+    return {*begin, end};
+}
+
+} // namespace
+
+bool wantsCommandLine(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument == EndOfOptions)
+            return false;
+        if (isOwnOption(wordOf(argument).name))
+            return true;
+    }
+    return false;
+}
+
+std::optional<int> parseClockSeconds(const QString& text)
+{
+    const QStringList parts = text.split(':');
+    if (parts.size() > 3)
+        return std::nullopt;
+    int seconds = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        bool digitsOnly = !part.isEmpty();
+        for (const QChar c : part)
+            digitsOnly = digitsOnly && c >= '0' && c <= '9';
+        bool number = false;
+        const int value = part.toInt(&number);
+        if (!digitsOnly || !number || (i > 0 && value >= 60))
+            return std::nullopt;
+        seconds = seconds * 60 + value;
+    }
+    return seconds;
+}
+
+CommandLineRequest parseCommandLine(const QStringList& arguments)
+{
+    const qsizetype end = arguments.indexOf(EndOfOptions);
+    const QStringList options = end < 0 ? arguments : arguments.first(end);
+    for (const QString& argument : options) {
+        if (isHelp(argument))
+            return {CommandLineRequest::Action::Help, {}};
+    }
+    for (const QString& argument : options) {
+        if (isVersion(argument))
+            return {CommandLineRequest::Action::Version, {}};
+    }
+
+    CommandLineRequest request;
+    std::optional<CommandLineRequest::Action> action;
+    bool otherOptions = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == end) {
+            request.convert.inputs.append(arguments.mid(end + 1));
+            break;
+        }
+        if (!isOptionLike(argument)) {
+            request.convert.inputs.append(argument);
+            continue;
+        }
+        const Word word = wordOf(argument);
+        if (word.name == ListProfiles || word.name == Convert) {
+            const auto chosen =
+                word.name == Convert ? CommandLineRequest::Action::Convert : CommandLineRequest::Action::ListProfiles;
+            if (word.value)
+                throw UsageError(word.name + QStringLiteral(" takes no value"));
+            if (action && *action != chosen)
+                throw UsageError(QStringLiteral("give either --list-profiles or --convert, not both"));
+            action = chosen;
+            continue;
+        }
+        otherOptions = true;
+        if (word.name == Json) {
+            if (word.value)
+                throw UsageError(QStringLiteral("--json takes no value"));
+            request.convert.json = true;
+            continue;
+        }
+        const bool takesValue = word.name == Cut || valueOptions().contains(word.name);
+        if (!takesValue)
+            throw UsageError(QStringLiteral("unknown option %1").arg(word.name));
+        QString value;
+        if (word.value) {
+            value = *word.value;
+        } else if (i + 1 < arguments.size() && i + 1 != end && !isOwnOption(wordOf(arguments[i + 1]).name)) {
+            value = arguments[++i];
+        }
+        if (value.isEmpty())
+            throw UsageError(word.name + QStringLiteral(" needs a value"));
+        if (word.name == Cut)
+            request.convert.cut = parseCut(value);
+        else
+            request.convert.*valueOptions().value(word.name) = value;
+    }
+
+    if (!action)
+        throw UsageError(QStringLiteral("say what to do: --convert or --list-profiles"));
+    request.action = *action;
+    if (request.action == CommandLineRequest::Action::ListProfiles) {
+        if (otherOptions || !request.convert.inputs.isEmpty())
+            throw UsageError(QStringLiteral("--list-profiles takes no files and no other options"));
+        request.convert = {};
+    } else if (request.convert.inputs.isEmpty()) {
+        throw UsageError(QStringLiteral("--convert needs at least one file or folder"));
+    }
+    return request;
+}
+
+QString shortUsage(const QString& programName)
+{
+    return QStringLiteral("Usage: %1 --convert [options] FILE|FOLDER...\n"
+                          "       %1 --list-profiles | --help | --version\n")
+        .arg(programName);
+}
+
+QString helpText(const QString& programName)
+{
+    return shortUsage(programName) + QStringLiteral(R"(
+Converts files without opening a window and without a display, with the
+window's profiles, per-profile settings and output naming. Without these
+options the program opens its window.
+
+  --list-profiles          print every profile: slot, category, name, extension
+  --convert                convert the files, and the video files of each
+                           folder (one level, the types Add folder takes)
+  --profile SLOT|NAME      the profile by its slot number or its exact name
+                           (default: the profile last chosen in the window)
+  --output DIR             where the converted files go (default: the
+                           window's output folder); made when it is missing
+  --size ITEM              frame size, as the Settings dialog lists it for the
+                           profile ("640x480", "The original width and height")
+  --video-quality ITEM     "Higher Quality", "High Quality", "Normal",
+  --audio-quality ITEM     "Low Quality", "Lower Quality", or the source's
+                           own ("The Original Video Quliay", "The Original
+                           Audio Quliay") where the profile offers it
+  --channels ITEM          "Mono" or "Stereo"
+                           (items in any letter case; without these options
+                           the profile's settings saved by the window apply,
+                           and they are never changed)
+  --cut START-END          convert only this part of each file; ss, mm:ss or
+                           hh:mm:ss; an empty END runs to the file's end
+  --json                   print one JSON object per file on standard output:
+                           source, output, status, seconds, size, failure
+  --help, --version
+
+On a terminal each file shows one progress line (percentage, speed, time
+left); failures are reported with their reason on standard error.
+
+Exit status: 0 every file converted, 1 a file failed, 2 bad usage,
+128 + the signal's number when interrupted (130 for Ctrl+C): the running
+job is stopped and its partial output removed.
+)");
+}

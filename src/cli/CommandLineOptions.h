@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/AppError.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A command line that cannot be carried out as written. Its text says what
+// is wrong; the program ends with the usage status.
+class UsageError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// The part of each file to convert, in whole seconds; no end means up to the
+// file's own end.
+struct CutOption {
+    int begin = 0;
+    std::optional<int> end;
+    bool operator==(const CutOption&) const = default;
+};
+
+// What --convert was asked to do. An empty text leaves the choice to the
+// window's saved profile, output folder or per-profile settings.
+struct ConvertOptions {
+    QString profile;
+    QString outputFolder;
+    QString size;
+    QString videoQuality;
+    QString audioQuality;
+    QString channels;
+    std::optional<CutOption> cut;
+    bool json = false;
+    QStringList inputs; // files and folders, as written
+    bool operator==(const ConvertOptions&) const = default;
+};
+
+struct CommandLineRequest {
+    enum class Action { Help, Version, ListProfiles, Convert };
+    Action action = Action::Help;
+    ConvertOptions convert;
+    bool operator==(const CommandLineRequest&) const = default;
+};
+
+// Whether these arguments (the program's name left out) are meant for the
+// command-line mode rather than the window: they name one of its options.
+bool wantsCommandLine(const QStringList& arguments);
+
+// Reads the arguments (the program's name left out). Options take their value
+// as the next argument or after "="; a later one overrides an earlier one;
+// "--" ends the options. --help and --version win over everything else.
+// Throws UsageError.
+CommandLineRequest parseCommandLine(const QStringList& arguments);
+
+// A clock text of whole seconds: "ss", "mm:ss" or "hh:mm:ss"; minutes and
+// seconds below 60 once a larger part stands before them. None for anything
+// else.
+std::optional<int> parseClockSeconds(const QString& text);
+
+// The two lines that say how the program is called, and the whole help.
+QString shortUsage(const QString& programName);
+QString helpText(const QString& programName);

@@ -1,0 +1,227 @@
+#include "cli/ConversionRun.h"
+
+#include "cli/Console.h"
+#include "cli/RunReport.h"
+#include "conversion/JobPreparation.h"
+#include "conversion/OutputName.h"
+#include "probe/TimeText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+const QString NoSuchFile = QStringLiteral("no such file or folder");
+const QString NotMedia = QStringLiteral("not a media file that the encoder can read");
+const QString Interrupted = QStringLiteral("interrupted; its partial output is removed");
+} // namespace
+
+ConversionRun::ConversionRun(const QString& programDir, const QString& profileStorePath, Console& console,
+                             QObject* parent)
+    : QObject(parent),
+      m_programDir(programDir),
+      m_console(console),
+      m_profileStore(profileStorePath),
+      m_profiles(programDir, m_profileStore, ProfileSelection::StoreUse::ReadOnly),
+      m_probe(programDir + QStringLiteral("register.dat"), programDir),
+      m_adder(m_files, m_probe),
+      m_batch(m_files, [this](const ListedFile& file) { return prepare(file); })
+{
+    connect(&m_adder, &FileAdder::probing, this,
+            [this](const QString& name) { m_console.progress(QStringLiteral("Reading ") + name); });
+    connect(&m_adder, &FileAdder::notSupported, this,
+            [this](const QString& name) { step([&] { fail(name, NotMedia); }); });
+    connect(&m_adder, &FileAdder::finished, this, [this] { step([this] { added(); }); });
+    connect(&m_batch, &Batch::fileStarted, this, [this](RowId file) { step([&] { fileStarted(file); }); });
+    connect(&m_batch, &Batch::progressChanged, this, [this](int value) { step([&] { showProgress(value); }); });
+    connect(&m_batch, &Batch::fileEnded, this,
+            [this](RowId file, const QString& failure) { step([&] { fileEnded(file, failure); }); });
+    connect(&m_batch, &Batch::finished, this, [this] { step([this] { finish(m_failed > 0 ? 1 : 0); }); });
+    connect(&m_batch, &Batch::stoppedEncodersEnded, this, [this] { step([this] { stopped(); }); });
+}
+
+void ConversionRun::start(const QStringList& inputs, const QString& outputFolder, const std::optional<CutOption>& cut)
+{
+    step([&] {
+        if (m_over)
+            return;
+        m_outputFolder = outputFolder;
+        m_cut = cut;
+        takeIn(inputs);
+    });
+}
+
+void ConversionRun::takeIn(const QStringList& inputs)
+{
+    QList<FileAdder::Entry> entries;
+    for (const QString& input : inputs) {
+        // The encoder runs in the program's folder: it must be given whole paths.
+        const QFileInfo info(QDir::cleanPath(QDir::current().absoluteFilePath(input)));
+        const QString path = info.filePath();
+        if (!info.exists()) {
+            fail(path, NoSuchFile);
+        } else if (info.isDir()) {
+            QList<FileAdder::Entry> found = FileAdder::folderEntries(path);
+            if (found.isEmpty())
+                m_console.error(path + QStringLiteral(" holds no video files that adding a folder takes; "
+                                                      "give other files by name"));
+            for (FileAdder::Entry& entry : found)
+                entry.shownName = entry.sourcePath;
+            entries.append(found);
+        } else {
+            entries.append({path, path});
+        }
+    }
+    m_adder.add(entries);
+}
+
+void ConversionRun::added()
+{
+    if (m_interruptedBy)
+        return; // interrupt() goes on from here
+    if (m_cut)
+        cutFiles();
+    for (int row = 0; row < m_files.count(); ++row)
+        m_filesToConvert += m_files.file(m_files.idAt(row))->checked ? 1 : 0;
+    if (!m_batch.start())
+        finish(m_failed > 0 ? 1 : 0);
+}
+
+void ConversionRun::cutFiles()
+{
+    for (int row = 0; row < m_files.count(); ++row)
+        cutFile(*m_files.file(m_files.idAt(row)));
+}
+
+// The cut is taken as far as the file goes; one that starts past its end
+// leaves nothing to convert.
+void ConversionRun::cutFile(const ListedFile& file)
+{
+    const int length = file.times.Duration;
+    QString unusable;
+    if (length > 0 && m_cut->begin >= length)
+        unusable = QStringLiteral("the cut starts at %1, past the file's end at %2")
+                       .arg(SecondsToTime(m_cut->begin), SecondsToTime(length));
+    else if (length <= 0 && !m_cut->end)
+        unusable = QStringLiteral("the file's length is unknown, so the cut needs an end");
+    if (unusable.isEmpty()) {
+        const int end = m_cut->end.value_or(length);
+        m_files.setCut(file.id, m_cut->begin, length > 0 ? std::min(end, length) : end);
+        return;
+    }
+    const RowId id = file.id;
+    const QString source = file.facts.SourcePath;
+    m_files.setChecked(id, false);
+    m_files.setStatus(id, Batch::Failed, unusable);
+    fail(source, unusable);
+}
+
+JobRecord ConversionRun::prepare(const ListedFile& file)
+{
+    const PreparedJob job =
+        PrepareJob({m_profiles.profile(), m_profiles.lists().state()}, {file.facts, file.times, file.caption},
+                   m_outputFolder, {m_programDir + QStringLiteral("register.dat"), m_programDir});
+    m_jobs.insert(file.id, {job.record.output_file, job.record.duration_secs});
+    return job.record;
+}
+
+void ConversionRun::fileStarted(RowId file)
+{
+    ++m_filesStarted;
+    m_jobClock.start();
+    showJobLine(file, QStringLiteral("starting"));
+}
+
+// A job's end and the batch's end put the bar back to 0; the result line
+// takes the job's place then.
+void ConversionRun::showProgress(int value)
+{
+    const RowId file = m_batch.currentFile();
+    if (value != 0 && file != NoRow)
+        showJobLine(file, progressText(value, m_jobs.value(file).durationSecs, m_jobClock.elapsed()));
+}
+
+void ConversionRun::showJobLine(RowId file, const QString& state)
+{
+    const QString name = QFileInfo(m_files.file(file)->facts.SourcePath).fileName();
+    m_console.progress(QStringLiteral("[%1/%2] %3  %4").arg(m_filesStarted).arg(m_filesToConvert).arg(name, state));
+}
+
+void ConversionRun::fileEnded(RowId file, const QString& failure)
+{
+    const ListedFile& listed = *m_files.file(file);
+    // A job that could not be prepared never started, and wrote nothing.
+    const bool ran = m_jobs.contains(file);
+    FileResult result{listed.facts.SourcePath, {}, Batch::Finished, ran ? m_jobClock.elapsed() / 1000.0 : 0.0, {},
+                      failure};
+    if (!failure.isEmpty()) {
+        result.status = Batch::Failed;
+        ++m_failed;
+    } else {
+        result.output = m_jobs.value(file).output;
+        result.size = QFileInfo(result.output).size();
+        ++m_converted;
+    }
+    m_console.result(result);
+}
+
+void ConversionRun::interrupt(int signal)
+{
+    step([&] {
+        if (m_over || m_interruptedBy)
+            return;
+        m_interruptedBy = signal;
+        if (m_adder.isAdding())
+            m_adder.stop();
+        if (m_batch.isRunning()) {
+            m_stoppedFile = m_batch.currentFile();
+            const double seconds = m_jobClock.elapsed() / 1000.0;
+            m_batch.stop();
+            m_console.result(
+                {m_files.file(m_stoppedFile)->facts.SourcePath, {}, Batch::Stopped, seconds, {}, Interrupted});
+            if (m_batch.hasStoppedEncoders())
+                return; // stopped() follows once its encoder has gone
+        }
+        stopped();
+    });
+}
+
+// The encoder removes its partial output when asked to end; one that had to
+// be killed could not.
+void ConversionRun::stopped()
+{
+    if (!m_interruptedBy)
+        return;
+    if (m_stoppedFile != NoRow)
+        QFile::remove(partialOutputPath(m_jobs.value(m_stoppedFile).output));
+    finish(128 + *m_interruptedBy);
+}
+
+void ConversionRun::fail(const QString& source, const QString& reason)
+{
+    ++m_failed;
+    m_console.result({source, {}, Batch::Failed, 0.0, {}, reason});
+}
+
+void ConversionRun::finish(int exitStatus)
+{
+    if (m_over)
+        return;
+    m_over = true;
+    if (m_failed > 0 && m_converted + m_failed > 1)
+        m_console.error(QStringLiteral("%1 of %2 files failed").arg(m_failed).arg(m_converted + m_failed));
+    emit over(exitStatus);
+}
+
+void ConversionRun::step(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        m_console.error(QString::fromUtf8(error.what()));
+        finish(1);
+    }
+}

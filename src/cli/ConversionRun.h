@@ -1,0 +1,86 @@
+#pragma once
+
+#include "cli/CommandLineOptions.h"
+#include "conversion/Batch.h"
+#include "joblist/FileAdder.h"
+#include "joblist/FileListModel.h"
+#include "platform/IniFile.h"
+#include "probe/ProbeRunner.h"
+#include "profiles/ProfileSelection.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class Console;
+
+// One command-line conversion, on the window's owners: the files are taken in
+// as Add files and Add folder take them (probed on the queue), then the batch
+// converts them with the selected profile and its lists, each job prepared as
+// the window prepares it. The per-profile settings are read, never written.
+class ConversionRun final : public QObject {
+    Q_OBJECT
+public:
+    ConversionRun(const QString& programDir, const QString& profileStorePath, Console& console,
+                  QObject* parent = nullptr);
+
+    // Select the profile and set its lists before start().
+    ProfileSelection& profiles() { return m_profiles; }
+
+    // Takes the files and folders in and converts them; over() follows.
+    void start(const QStringList& inputs, const QString& outputFolder, const std::optional<CutOption>& cut);
+    // Ends the run early: the add, or the running job, whose output is removed
+    // once its encoder has gone. over() then reports 128 + the signal.
+    void interrupt(int signal);
+
+signals:
+    // 0 when every file converted, 1 when any failed, 128 + the signal when
+    // interrupted.
+    void over(int exitStatus);
+
+private:
+    struct Job {
+        QString output;
+        int durationSecs = 0;
+    };
+
+    void takeIn(const QStringList& inputs);
+    void added();
+    void cutFiles();
+    void cutFile(const ListedFile& file);
+    JobRecord prepare(const ListedFile& file);
+    void fileStarted(RowId file);
+    void showProgress(int value);
+    void showJobLine(RowId file, const QString& state);
+    void fileEnded(RowId file, const QString& failure);
+    void stopped();
+    void fail(const QString& source, const QString& reason);
+    void finish(int exitStatus);
+    // A step of the run on the event loop; an error it raises ends the run.
+    void step(const std::function<void()>& work);
+
+    const QString m_programDir;
+    Console& m_console;
+    IniFile m_profileStore;
+    ProfileSelection m_profiles;
+    FileListModel m_files;
+    ProbeRunner m_probe;
+    FileAdder m_adder;
+    Batch m_batch;
+    QString m_outputFolder;
+    std::optional<CutOption> m_cut;
+    QHash<RowId, Job> m_jobs;
+    QElapsedTimer m_jobClock;
+    int m_filesStarted = 0;
+    int m_filesToConvert = 0;
+    int m_converted = 0;
+    int m_failed = 0;
+    RowId m_stoppedFile = NoRow;
+    std::optional<int> m_interruptedBy;
+    bool m_over = false;
+};

@@ -1,0 +1,147 @@
+#include "cli/CommandLineOptions.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = CommandLineRequest::Action;
+
+QStringList words(const char* text) { return QString::fromUtf8(text).split(' ', Qt::SkipEmptyParts); }
+
+TEST(CommandLineOptions, OnlyItsOwnOptionsLeaveTheWindow)
+{
+    const struct {
+        const char* arguments;
+        bool commandLine;
+    } rows[] = {
+        {"", false},
+        {"clip.avi", false},
+        {"-style fusion", false},
+        {"--bogus", false},
+        {"--convert clip.avi", true},
+        {"--list-profiles", true},
+        {"--help", true},
+        {"-h", true},
+        {"--version", true},
+        {"clip.avi --profile=3", true},
+        {"--json", true},
+        {"-- --convert", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(wantsCommandLine(words(row.arguments)), row.commandLine) << row.arguments;
+}
+
+TEST(CommandLineOptions, ConvertTakesEveryOptionInBothForms)
+{
+    ConvertOptions expected;
+    expected.profile = "iPod Audio Format(*.mp3)";
+    expected.outputFolder = "out";
+    expected.size = "320x240";
+    expected.videoQuality = "Normal";
+    expected.audioQuality = "Low Quality";
+    expected.channels = "mono";
+    expected.cut = CutOption{10, 40};
+    expected.json = true;
+    expected.inputs = {"a.avi", "folder", "-odd.avi"};
+    const QStringList arguments{"a.avi",       "--profile",          "iPod Audio Format(*.mp3)",
+                                "--output=out", "--size",            "320x240",
+                                "--video-quality=Normal",            "--audio-quality", "Low Quality",
+                                "--channels",  "mono",               "--convert",
+                                "--cut=10-40", "folder",             "--json",
+                                "--",          "-odd.avi"};
+    const CommandLineRequest request = parseCommandLine(arguments);
+    EXPECT_EQ(request.action, Action::Convert);
+    EXPECT_EQ(request.convert, expected);
+
+    // A later option overrides an earlier one.
+    EXPECT_EQ(parseCommandLine(words("--convert --profile 3 a.avi --profile 7")).convert.profile, "7");
+}
+
+TEST(CommandLineOptions, HelpAndVersionWinAndListingStandsAlone)
+{
+    EXPECT_EQ(parseCommandLine(words("--convert --bogus --help")).action, Action::Help);
+    EXPECT_EQ(parseCommandLine(words("-h")).action, Action::Help);
+    EXPECT_EQ(parseCommandLine(words("--version --convert")).action, Action::Version);
+    EXPECT_EQ(parseCommandLine(words("--convert -- --help")).convert.inputs, QStringList({"--help"}));
+    EXPECT_EQ(parseCommandLine(words("--list-profiles")), (CommandLineRequest{Action::ListProfiles, {}}));
+}
+
+TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong)
+{
+    const struct {
+        const char* arguments;
+        const char* error;
+    } rows[] = {
+        {"", "say what to do: --convert or --list-profiles"},
+        {"clip.avi", "say what to do: --convert or --list-profiles"},
+        {"--convert", "--convert needs at least one file or folder"},
+        {"--convert --json", "--convert needs at least one file or folder"},
+        {"--convert --list-profiles a.avi", "give either --list-profiles or --convert, not both"},
+        {"--list-profiles a.avi", "--list-profiles takes no files and no other options"},
+        {"--list-profiles --json", "--list-profiles takes no files and no other options"},
+        {"--convert a.avi --bogus", "unknown option --bogus"},
+        {"--convert a.avi -x", "unknown option -x"},
+        {"--convert a.avi --profile", "--profile needs a value"},
+        {"--convert a.avi --profile=", "--profile needs a value"},
+        {"--convert a.avi --profile --json", "--profile needs a value"},
+        {"--convert a.avi --output -- b.avi", "--output needs a value"},
+        {"--convert=yes a.avi", "--convert takes no value"},
+        {"--convert --json=1 a.avi", "--json takes no value"},
+        {"--convert a.avi --cut 40-10", "--cut 40-10 ends before it starts"},
+        {"--convert a.avi --cut 10-10", "--cut 10-10 ends before it starts"},
+    };
+    for (const auto& row : rows) {
+        try {
+            parseCommandLine(words(row.arguments));
+            ADD_FAILURE() << row.arguments << " was accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.text(), row.error) << row.arguments;
+        }
+    }
+}
+
+TEST(CommandLineOptions, CutsAreClockTextsWithAnOpenEnd)
+{
+    const struct {
+        const char* text;
+        std::optional<CutOption> cut;
+    } rows[] = {
+        {"10-40", CutOption{10, 40}},
+        {"0-1", CutOption{0, 1}},
+        {"1:30-2:00", CutOption{90, 120}},
+        {"00:00:10-00:01:00", CutOption{10, 60}},
+        {"1:00:00-", CutOption{3600, std::nullopt}},
+        {"-40", std::nullopt},
+        {"10", std::nullopt},
+        {"10-x", std::nullopt},
+        {"1.5-3", std::nullopt},
+        {"0:60-2:00", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const QStringList arguments{"--convert", "a.avi", QStringLiteral("--cut=") + row.text};
+        if (row.cut) {
+            EXPECT_EQ(parseCommandLine(arguments).convert.cut, row.cut) << row.text;
+        } else {
+            EXPECT_THROW(parseCommandLine(arguments), UsageError) << row.text;
+        }
+    }
+}
+
+TEST(CommandLineOptions, ClockTexts)
+{
+    const struct {
+        const char* text;
+        std::optional<int> seconds;
+    } rows[] = {
+        {"0", 0},          {"59", 59},       {"90", 90},         {"1:30", 90},       {"01:00:00", 3600},
+        {"100:00:00", 360000}, {"0:59", 59}, {"1:60", std::nullopt}, {"1:00:60", std::nullopt},
+        {"", std::nullopt}, {":30", std::nullopt}, {"1:2:3:4", std::nullopt}, {"+5", std::nullopt},
+        {" 5", std::nullopt}, {"5s", std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(parseClockSeconds(row.text), row.seconds) << row.text;
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+#include "conversion/OutputName.h"
+#include "support/Processes.h"
+#include "support/QtPrinters.h"
+#include "support/TestClips.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const QString BuiltProgram = QStringLiteral(VC_PROGRAM_DIR "VideoConverter");
+const QString ShortUsage = QStringLiteral("Usage: VideoConverter --convert [options] FILE|FOLDER...\n");
+
+// The built program run the way a script runs it on a machine without a
+// display, from the session's home folder.
+class Program {
+public:
+    explicit Program(const TestSession& session, QString program = BuiltProgram) : m_program(std::move(program))
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        m_process.setProcessEnvironment(environment);
+        m_process.setWorkingDirectory(session.home());
+    }
+    ~Program()
+    {
+        if (m_terminal >= 0)
+            ::close(m_terminal);
+    }
+
+    // Standard error goes to a terminal of this width instead of a pipe.
+    void giveTerminal(int columns)
+    {
+        int secondary = -1;
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = static_cast<unsigned short>(columns);
+        ASSERT_EQ(::openpty(&m_terminal, &secondary, nullptr, nullptr, &size), 0);
+        ::fcntl(m_terminal, F_SETFL, O_NONBLOCK);
+        m_terminalReader = std::make_unique<QSocketNotifier>(m_terminal, QSocketNotifier::Read);
+        QObject::connect(m_terminalReader.get(), &QSocketNotifier::activated, [this] { readTerminal(); });
+        m_process.setChildProcessModifier([secondary] { ::dup2(secondary, STDERR_FILENO); });
+        m_secondary = secondary;
+    }
+
+    void start(const QStringList& arguments)
+    {
+        m_process.start(m_program, arguments);
+        if (m_secondary >= 0)
+            ::close(m_secondary);
+    }
+    bool waitForEnd(int timeoutMs = 120000)
+    {
+        const bool ended = waitUntil([this] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);
+        readTerminal();
+        return ended;
+    }
+    // Runs the program to its end.
+    void run(const QStringList& arguments)
+    {
+        start(arguments);
+        ASSERT_TRUE(waitForEnd()) << arguments.join(' ').toStdString();
+    }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    int status() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
+    QString out() { return QString::fromUtf8(m_process.readAllStandardOutput()); }
+    // Standard error, or what the terminal showed.
+    QString err() { return m_terminal >= 0 ? QString::fromUtf8(m_shown) : QString::fromUtf8(m_process.readAllStandardError()); }
+
+private:
+    void readTerminal()
+    {
+        char buffer[4096];
+        for (ssize_t got; m_terminal >= 0 && (got = ::read(m_terminal, buffer, sizeof buffer)) > 0;)
+            m_shown.append(buffer, got);
+    }
+
+    QString m_program;
+    QProcess m_process;
+    int m_terminal = -1;
+    int m_secondary = -1;
+    std::unique_ptr<QSocketNotifier> m_terminalReader;
+    QByteArray m_shown;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+// What ffprobe reads in a converted file.
+struct Probed {
+    QString videoCodec;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    double seconds = 0;
+};
+
+Probed ffprobe(const QString& file)
+{
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,codec_name,width,height,channels",
+                              "-show_entries", "format=duration", "-of", "json", file});
+    process.waitForFinished(30000);
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    Probed probed;
+    probed.seconds = json["format"].toObject()["duration"].toString().toDouble();
+    for (const QJsonValue& value : json["streams"].toArray()) {
+        const QJsonObject stream = value.toObject();
+        if (stream["codec_type"] == "video") {
+            probed.videoCodec = stream["codec_name"].toString();
+            probed.width = stream["width"].toInt();
+            probed.height = stream["height"].toInt();
+        } else if (stream["codec_type"] == "audio") {
+            probed.channels = stream["channels"].toInt();
+        }
+    }
+    return probed;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+struct ProgramRunTest : ::testing::Test {
+    TestSession session;
+    QString profileStore = session.path("config/pro VideoConverter.ini");
+
+    // The iPhone 480×320 H.264 profile as the window left it: its second
+    // size (480x270) and mono.
+    QByteArray saveIphoneSettings()
+    {
+        session.writeFile("config/pro VideoConverter.ini",
+                          "[37]\r\nsize=1\r\nvideo bitrate=2\r\naudio bitrate=2\r\nChannel=0\r\n");
+        return contents(profileStore);
+    }
+    QString copyClip(Clip kind, const QString& relative)
+    {
+        const QString path = session.path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(QFile::copy(testClip(kind), path)) << relative.toStdString();
+        return path;
+    }
+    // The configuration holds only the per-profile file as it was, if at all.
+    void expectSettingsUntouched(const QByteArray& saved)
+    {
+        EXPECT_EQ(filesIn(session.configFolder()), saved.isNull() ? QStringList() : QStringList({"pro VideoConverter.ini"}));
+        EXPECT_EQ(contents(profileStore), saved);
+    }
+};
+
+TEST_F(ProgramRunTest, ListsTheProfilesAndHelpsWithoutADisplay)
+{
+    Program list(session);
+    list.run({"--list-profiles"});
+    EXPECT_EQ(list.status(), 0);
+    const QStringList profiles = lines(list.out());
+    ASSERT_EQ(profiles.size(), 120);
+    EXPECT_EQ(profiles.filter(QRegularExpression("^ 37 ")).value(0).simplified(),
+              QString::fromUtf8("37 iPhone iPhone(480×320)MPEG-4 AVC Codec(*.mp4) .mp4"));
+    EXPECT_EQ(list.err(), "");
+
+    Program help(session);
+    help.run({"--help"});
+    EXPECT_EQ(help.status(), 0);
+    const QString helpText = help.out();
+    EXPECT_TRUE(helpText.startsWith(ShortUsage));
+    EXPECT_TRUE(helpText.contains("Exit status: 0 every file converted, 1 a file failed, 2 bad usage,"));
+
+    Program version(session);
+    version.run({"--version"});
+    EXPECT_EQ(version.out(), "VideoConverter 1.0.0\n");
+    expectSettingsUntouched({});
+}
+
+TEST_F(ProgramRunTest, BadUsageEndsWithStatusTwoAndTheShortUsage)
+{
+    const QString clip = copyClip(Clip::SmallH264AacMp4, "clip.mp4");
+    session.writeFile("taken", "a file where the output folder would be");
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } rows[] = {
+        {{"--convert"}, "--convert needs at least one file or folder"},
+        {{"--convert", "--bogus", clip}, "unknown option --bogus"},
+        {{"--convert", "--profile", "iphone", clip}, "unknown profile \"iphone\"; the nearest are:\n   40  iPhone"},
+        {{"--convert", "--profile", "17", "--size", "320x240", clip},
+         "--size: the profile \"MP3-MPEG Layer-3Audio(*.mp3)\" gives no choice of frame size"},
+        {{"--convert", "--profile", "37", "--video-quality", "best", clip},
+         "--video-quality: the profile \"iPhone(480×320)MPEG-4 AVC Codec(*.mp4)\" offers no video quality \"best\"; "
+         "it offers: Higher Quality, High Quality, Normal, Low Quality, Lower Quality"},
+        {{"--convert", "--output", "taken", clip}, "the output folder taken/ does not exist and cannot be made"},
+        {{"--convert", "--output", "missing/deeper", clip}, "the output folder missing/deeper/ does not exist"},
+        {{"--convert", "--cut", "0:40-0:10", clip}, "--cut 0:40-0:10 ends before it starts"},
+    };
+    for (const auto& row : rows) {
+        Program program(session);
+        program.run(row.arguments);
+        const QString what = row.arguments.join(' ');
+        EXPECT_EQ(program.status(), 2) << what.toStdString();
+        const QString err = program.err().replace(session.home(), QString());
+        EXPECT_TRUE(err.startsWith("VideoConverter: " + QString::fromUtf8(row.error))) << err.toStdString();
+        EXPECT_TRUE(err.endsWith(ShortUsage + "       VideoConverter --list-profiles | --help | --version\n"))
+            << err.toStdString();
+        EXPECT_EQ(program.out(), "") << what.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(session.path("My Video"))) << "nothing was converted";
+    expectSettingsUntouched({});
+}
+
+TEST_F(ProgramRunTest, AFolderConvertsWithTheSavedSettingsAndShowsItsProgressOnATerminal)
+{
+    const QByteArray saved = saveIphoneSettings();
+    copyClip(Clip::Mpeg4Mp3Avi, "in/first.avi");
+    copyClip(Clip::H264AacMp4, "in/second.mp4");
+    copyClip(Clip::Mpeg4Mp3Avi, "in/deeper/third.avi");
+    session.writeFile("in/notes.txt", "not taken by a folder scan");
+
+    Program program(session);
+    program.giveTerminal(50);
+    program.run({"--convert", "--profile", "37", "--output", "out", "in"});
+    EXPECT_EQ(program.status(), 0);
+
+    QStringList results = lines(program.out().replace(session.home(), "~/"));
+    results.sort();
+    ASSERT_EQ(results.size(), 2) << program.out().toStdString();
+    EXPECT_TRUE(results[0].startsWith("Finish  ~/in/first.avi -> ~/out/first.mp4  (")) << results[0].toStdString();
+    EXPECT_TRUE(results[1].startsWith("Finish  ~/in/second.mp4 -> ~/out/second.mp4  (")) << results[1].toStdString();
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({"first.mp4", "second.mp4"}));
+    for (const char* output : {"out/first.mp4", "out/second.mp4"}) {
+        const Probed probed = ffprobe(session.path(output));
+        EXPECT_EQ(probed.videoCodec, "h264") << output;
+        EXPECT_EQ(probed.width, 480);
+        EXPECT_EQ(probed.height, 270) << "the saved size";
+        EXPECT_EQ(probed.channels, 1) << "the saved channels";
+        EXPECT_NEAR(probed.seconds, 3.0, 0.3);
+    }
+
+    // One line per file that rewrites itself, within the terminal's width.
+    const QString shown = program.err();
+    EXPECT_TRUE(shown.contains("\r[1/2] ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\r[2/2] "));
+    EXPECT_TRUE(shown.contains("%"));
+    EXPECT_FALSE(shown.contains('\n')) << "nothing but progress was said";
+    for (QString piece : shown.split('\r', Qt::SkipEmptyParts)) {
+        piece.remove("\033[K");
+        EXPECT_LT(piece.size(), 50) << piece.toStdString();
+    }
+    EXPECT_TRUE(shown.endsWith("\r\033[K")) << "the last line is cleared";
+    EXPECT_FALSE(program.out().contains('\r'));
+    EXPECT_FALSE(program.out().contains('\033'));
+    expectSettingsUntouched(saved);
+}
+
+TEST_F(ProgramRunTest, OptionsOverrideTheSavedSettingsAndJsonTellsEachFile)
+{
+    const QByteArray saved = saveIphoneSettings();
+    const QString source = copyClip(Clip::Mpeg4Mp3Avi, "in/first.avi");
+    session.writeFile("out/first.mp4", "taken: the window's naming goes on to first_1.mp4");
+
+    Program program(session);
+    program.run({"--convert", "--json", "--profile", QString::fromUtf8("iPhone(480×320)MPEG-4 AVC Codec(*.mp4)"),
+                 "--size", "480X320", "--channels", "stereo", "--cut", "1-2", "--output", "out", "in/first.avi"});
+    EXPECT_EQ(program.status(), 0) << program.err().toStdString();
+    EXPECT_EQ(program.err(), "");
+    const QStringList objects = lines(program.out());
+    ASSERT_EQ(objects.size(), 1) << program.out().toStdString();
+    const QJsonObject result = QJsonDocument::fromJson(objects[0].toUtf8()).object();
+    const QString output = session.path("out/first_1.mp4");
+    EXPECT_EQ(result["source"].toString(), source);
+    EXPECT_EQ(result["output"].toString(), output);
+    EXPECT_EQ(result["status"].toString(), "Finish");
+    EXPECT_GT(result["seconds"].toDouble(), 0.0);
+    EXPECT_EQ(result["size"].toInteger(), QFileInfo(output).size());
+    EXPECT_TRUE(result["failure"].isNull());
+
+    const Probed probed = ffprobe(output);
+    EXPECT_EQ(probed.width, 480);
+    EXPECT_EQ(probed.height, 320);
+    EXPECT_EQ(probed.channels, 2);
+    EXPECT_NEAR(probed.seconds, 1.0, 0.3) << "the cut";
+    expectSettingsUntouched(saved);
+}
+
+TEST_F(ProgramRunTest, FailuresEndWithStatusOneAndTheirReasons)
+{
+    // A program folder whose iPhone profile (slot 37, lines 145 to 148)
+    // names an encoder that ffmpeg lacks.
+    QList<QByteArray> profiles = contents(VC_PROGRAM_DIR "profiles.pop").split('\n');
+    ASSERT_TRUE(profiles.value(144).startsWith("37 iPhone"));
+    profiles[147] = "-f mp4 -vcodec no_such_codec -acodec aac";
+    const QString folder =
+        programFolderWith(session, {{"profiles.pop", profiles.join('\n')}, {"VideoConverter", contents(BuiltProgram)}});
+    QFile::setPermissions(folder + "VideoConverter", QFile::ReadOwner | QFile::ExeOwner);
+
+    const QString clip = copyClip(Clip::Mpeg4Mp3Avi, "in/clip.avi");
+    const QString notes = session.writeFile("in/notes.avi", "no media in here");
+    Program program(session, folder + "VideoConverter");
+    program.run({"--convert", "--json", "--profile", "37", "--output", "out", "in/missing.avi", "in"});
+    EXPECT_EQ(program.status(), 1);
+
+    QHash<QString, QJsonObject> results;
+    for (const QString& line : lines(program.out())) {
+        const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
+        results.insert(result["source"].toString(), result);
+    }
+    ASSERT_EQ(results.size(), 3) << program.out().toStdString();
+    const QString missing = session.path("in/missing.avi");
+    EXPECT_EQ(results[missing]["failure"].toString(), "no such file or folder");
+    EXPECT_EQ(results[notes]["failure"].toString(), "not a media file that the encoder can read");
+    EXPECT_TRUE(results[clip]["failure"].toString().contains("no_such_codec")) << program.out().toStdString();
+    for (const QJsonObject& result : results) {
+        EXPECT_EQ(result["status"].toString(), "Failed");
+        EXPECT_TRUE(result["output"].isNull());
+        EXPECT_TRUE(result["size"].isNull());
+    }
+
+    const QString err = program.err();
+    EXPECT_TRUE(err.contains("VideoConverter: Failed  " + missing + ": no such file or folder\n")) << err.toStdString();
+    EXPECT_TRUE(err.contains("VideoConverter: Failed  " + notes + ": not a media file that the encoder can read\n"));
+    EXPECT_TRUE(err.contains("VideoConverter: Failed  " + clip + ": " + results[clip]["failure"].toString() + "\n"));
+    EXPECT_TRUE(err.endsWith("VideoConverter: 3 of 3 files failed\n")) << err.toStdString();
+    EXPECT_FALSE(err.contains('\r')) << "no progress line without a terminal";
+    EXPECT_EQ(filesIn(session.path("out")), QStringList());
+}
+
+TEST_F(ProgramRunTest, ACutTakesWhatEachFileHasAndAFolderWithNothingToTakeIsNoFailure)
+{
+    const QString shortClip = testClip(Clip::SmallH264AacMp4, 3);
+    const QString longClip = testClip(Clip::SmallH264AacMp4, 8);
+    QDir().mkpath(session.path("empty"));
+
+    Program program(session);
+    program.run({"--convert", "--profile", "17", "--cut", "4-99", "--output", "out", shortClip, "empty", longClip});
+    EXPECT_EQ(program.status(), 1);
+    const QString err = program.err();
+    EXPECT_EQ(err, "VideoConverter: " + session.path("empty") +
+                       " holds no video files that adding a folder takes; give other files by name\n"
+                       "VideoConverter: Failed  " + shortClip +
+                       ": the cut starts at 00:00:04, past the file's end at 00:00:03\n"
+                       "VideoConverter: 1 of 2 files failed\n");
+    const QString output = session.path("out/" + QFileInfo(longClip).completeBaseName() + ".mp3");
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({QFileInfo(output).fileName()}));
+    EXPECT_NEAR(ffprobe(output).seconds, 4.0, 0.3) << "from 4 s to the file's end";
+}
+
+TEST_F(ProgramRunTest, CtrlCStopsTheJobRemovesItsPartialOutputAndLeavesNoEncoder)
+{
+    const QString clip = testClip(Clip::H264AacMp4, 40);
+    const QString output = session.path("out/" + QFileInfo(clip).completeBaseName() + ".mp4");
+
+    Program program(session);
+    program.start({"--convert", "--json", "--profile", "93", "--output", "out", clip});
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(partialOutputPath(output)).size() > 0; }, 60000))
+        << program.err().toStdString();
+    program.signal(SIGINT);
+    ASSERT_TRUE(program.waitForEnd(15000));
+    EXPECT_EQ(program.status(), 130);
+
+    EXPECT_TRUE(waitUntil([&] { return encodersWriting(output).isEmpty(); }, 2000)) << "no encoder goes on";
+    EXPECT_EQ(filesIn(session.path("out")), QStringList()) << "neither the partial nor the final file";
+    const QStringList objects = lines(program.out());
+    ASSERT_EQ(objects.size(), 1);
+    const QJsonObject result = QJsonDocument::fromJson(objects[0].toUtf8()).object();
+    EXPECT_EQ(result["source"].toString(), clip);
+    EXPECT_EQ(result["status"].toString(), "Stop");
+    EXPECT_EQ(result["failure"].toString(), "interrupted; its partial output is removed");
+}
+
+} // namespace
