@@ -12,7 +12,6 @@
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
 #include "probe/TimeText.h"
-#include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
