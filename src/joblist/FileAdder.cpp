@@ -9,6 +9,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+namespace {
+const QString NameNotCarried = QStringLiteral(
+    "%1 cannot be added: its name is not valid UTF-8, and the program cannot pass such a name on. Rename the file "
+    "to add it.");
+} // namespace
+
 FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
     : QObject(parent), m_files(files), m_probe(probe)
 {
@@ -52,6 +58,14 @@ void FileAdder::probeNext()
         if (!m_run)
             return; // a receiver stopped the add
         const QFileInfo source(entry.sourcePath);
+        // A name that is not valid UTF-8 reaches the program with its bad
+        // bytes replaced: that name leads nowhere, and the probe could only
+        // call the file unsupported.
+        if (!source.exists() && entry.sourcePath.contains(QChar::ReplacementCharacter)) {
+            m_run->entries.removeFirst();
+            emit cannotAdd(NameNotCarried.arg(entry.shownName));
+            continue;
+        }
         if (!source.exists() || source.isFile()) {
             m_probe.probe(entry.sourcePath,
                           [this](const ProbeOutcome& outcome) { runGuarded([&] { probed(outcome); }); });
@@ -69,6 +83,14 @@ void FileAdder::probeNext()
 
 void FileAdder::probed(const ProbeOutcome& outcome)
 {
+    // An encoder that can describe no file would fail every file the same
+    // way: that is said once, and the add ends.
+    if (!outcome.encoderProblem.isEmpty()) {
+        emit cannotAdd(outcome.encoderProblem);
+        if (m_run)
+            end();
+        return;
+    }
     const Entry entry = m_run->entries.first();
     std::optional<ProbedFile> file;
     if (!outcome.timedOut) {
