@@ -1,4 +1,5 @@
 #include "platform/DesktopQt.h"
+#include "shell/EndOnSignals.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     setDesktop(std::make_unique<DesktopQt>());
     MainWindow window(runningProgram());
+    endOnSignals(window);
     window.show();
     const int status = app.exec();
     return window.startedUp() ? status : 1;
