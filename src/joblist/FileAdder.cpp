@@ -6,8 +6,10 @@
 #include "platform/Guarded.h"
 #include "probe/ProbeRunner.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
 
 namespace {
 const QString NameNotCarried = QStringLiteral(
@@ -24,12 +26,17 @@ QList<FileAdder::Entry> FileAdder::folderEntries(const QString& folder)
 {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QList<Entry> entries;
-    QDirIterator scan(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (scan.hasNext()) {
-        const QString name = scan.nextFileInfo().fileName();
-        if (folderScanAccepts(name))
+    // Read by the system's own calls: Qt's listing leaves out names that are
+    // not valid UTF-8, and such a file must be reported, not lost.
+    DIR* scan = ::opendir(QFile::encodeName(folder).constData());
+    if (!scan)
+        return entries;
+    while (const dirent* entry = ::readdir(scan)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String("..") && folderScanAccepts(name))
             entries.append({prefix + name, name});
     }
+    ::closedir(scan);
     return entries;
 }
 
