@@ -38,7 +38,9 @@ QString cutToBytes(const QString& text, qsizetype bytes)
         if (used > bytes)
             break;
     }
-    return kept == characters.size() ? text : QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), kept);
+    if (kept == characters.size())
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), kept);
 }
 
 // A candidate name: the stem made fit for a file name, shortened so that the
@@ -79,7 +81,8 @@ bool createExclusively(const QString& path)
 QString outputFolderPath(const QString& folderText)
 {
     if (folderText.trimmed().isEmpty())
-        throw AppError(QStringLiteral("No output folder is given. Please enter or choose the folder for the converted files."));
+        throw AppError(
+            QStringLiteral("No output folder is given. Please enter or choose the folder for the converted files."));
     QString folder = folderText;
     if (folder == QLatin1String("~"))
         folder = QDir::homePath();

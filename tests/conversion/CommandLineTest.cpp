@@ -292,6 +292,49 @@ TEST(PlannedOutputBitrate, Table)
     }
 }
 
+// "The Original Video Quliay" keeps the source's quality: its rate scaled to
+// the pixels a second the job writes, within what the container takes. The
+// command and the estimate agree.
+TEST(PlannedOutputBitrate, TheSourcesQualityIsScaledToTheOutput)
+{
+    struct Case {
+        const char* what;
+        std::function<void(JobSetup&)> setup;
+        QString frameSize, frameRate, videoRate;
+        int expected;
+    };
+    const auto asf = [](const QString& size) {
+        return [size](JobSetup& j) { j.select(1).size(size).video(OriginalVideo).audio(Normal); };
+    };
+    const auto rm = [](JobSetup& j) { j.select(6).size("640x480").video(OriginalVideo).audio(Normal); };
+    const QString hd = "1280x720";
+    const QString pal = " 25.00 tb(r)";
+    const Case cases[] = {
+        {"a twelfth of the pixels", asf("320x240"), hd, pal, "47700", 3975},
+        {"the source's own frame", asf(OriginalSize), hd, pal, "47700", 47700},
+        {"twice the frames a second", asf("320x240"), hd, " 50 tb(r)", "47700", 1988},
+        {"a frame rate not known", asf("320x240"), hd, "", "47700", 3975},
+        {"a larger frame", asf("640x480"), "320x240", pal, "1000", 4000},
+        {"RealVideo within its container", rm, hd, pal, "47700", 6000},
+        {"RealVideo at its ceiling", rm, hd, pal, "18000", 6000},
+        {"RealVideo just above it", rm, hd, pal, "18003", 6000},
+        {"RealVideo just below it", rm, hd, pal, "17997", 5999},
+        {"a device profile", [](JobSetup& j) { j.select(27).size("320x240").video(OriginalVideo).audio(Normal); },
+         hd, pal, "47700", 3975},
+    };
+    for (const Case& c : cases) {
+        JobSetup job;
+        c.setup(job);
+        SourceFacts info = exampleFacts();
+        info.FrameSize = c.frameSize;
+        info.FrameRate = c.frameRate;
+        info.VideoBitrate = c.videoRate;
+        EXPECT_EQ(planOutputBitrate(job.settings(), info).video, c.expected) << c.what;
+        EXPECT_EQ(videoBitrateArgument(job.settings(), info), " -r 25 -b " + QString::number(c.expected) + "000")
+            << c.what;
+    }
+}
+
 TEST(PlannedOutputBitrate, SizeTextsAndFacts)
 {
     JobSetup job;

@@ -52,8 +52,8 @@ TEST(OutputFolder, TheWholePathIsMadeAndAnUnusableOneRefused)
             PrepareOutputFolder(text);
             ADD_FAILURE() << text.toStdString();
         } catch (const AppError& refusal) {
-            EXPECT_TRUE(refusal.text().startsWith("The output folder '" + outputFolderPath(text) + "' cannot be made: "))
-                << refusal.text().toStdString();
+            const QString says = "The output folder '" + outputFolderPath(text) + "' cannot be made: ";
+            EXPECT_TRUE(refusal.text().startsWith(says)) << refusal.text().toStdString();
         }
     }
 }

@@ -49,7 +49,10 @@ struct ListAndBatch {
                         .record;
                 }};
 
-    ListAndBatch() { QObject::connect(&batch, &Batch::finished, [this](const BatchOutcome& o) { outcomes.append(o); }); }
+    ListAndBatch()
+    {
+        QObject::connect(&batch, &Batch::finished, [this](const BatchOutcome& o) { outcomes.append(o); });
+    }
 
     RowId add(const ProbedFile& file, const QString& caption)
     {
@@ -146,7 +149,8 @@ TEST_F(RealBatch, AJobWhoseEncoderWasKilledSaysWhichSignalEndedIt)
         EXPECT_EQ(list.file(0).status, "Failed");
         EXPECT_TRUE(list.file(0).failure.contains(c.reason)) << list.file(0).failure.toStdString();
         ASSERT_EQ(list.outcomes.size(), 1);
-        EXPECT_EQ(list.outcomes[0].failures, QStringList({QFileInfo(clip.info.SourcePath).fileName() + ": " + c.reason}));
+        const QString source = QFileInfo(clip.info.SourcePath).fileName();
+        EXPECT_EQ(list.outcomes[0].failures, QStringList({source + ": " + c.reason}));
         EXPECT_TRUE(waitUntil([&] { return encodersWriting(output).isEmpty(); }, 5000));
         EXPECT_FALSE(QFile::exists(output));
         EXPECT_FALSE(QFile::exists(partialOutputPath(output)));

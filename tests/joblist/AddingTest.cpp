@@ -75,7 +75,8 @@ TEST_F(JobListWindow, AMissingEncoderIsSaidOnceForTheWholeAdd)
     EXPECT_EQ(files().count(), 0);
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
-    EXPECT_EQ(desktop->messages[0].text.section(" (", 0, 0), "The encoder " + programDir + "register.dat cannot be run");
+    EXPECT_EQ(desktop->messages[0].text.section(" (", 0, 0),
+              "The encoder " + programDir + "register.dat cannot be run");
     EXPECT_TRUE(desktop->messages[0].text.endsWith("Install the program again."));
 }
 
