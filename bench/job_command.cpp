@@ -6,7 +6,10 @@
 
 #include "ProgramJob.h"
 
+#include "conversion/OutputName.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -25,6 +28,8 @@ int main(int argc, char** argv)
     const QString outputFolder = QFileInfo(args[2]).absoluteFilePath();
 
     const ProgramJob job = defaultJob(args[3].toInt(), programDir, listedFile(programDir, clip), outputFolder);
+    // The job reserved its output's name; nothing runs to take it.
+    QFile::remove(partialOutputPath(job.prepared.record.output_file));
     std::printf("planned %d %d\n", job.planned.video, job.planned.audio);
     for (const QString& arg : job.command)
         std::printf("%s\n", qPrintable(arg));

@@ -2,20 +2,20 @@
 
 #include "cli/CommandLineOptions.h"
 #include "conversion/OutputName.h"
+#include "platform/AppError.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <unistd.h>
 
 QString commandLineOutputFolder(const QString& text)
 {
-    // The encoder runs in the program's folder: it must be given whole paths.
-    const QString folder = PrepareOutputFolder(QDir::cleanPath(QDir::current().absoluteFilePath(text)));
-    if (!QFileInfo(folder).isDir())
-        throw UsageError(QStringLiteral("the output folder %1 does not exist and cannot be made").arg(folder));
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        throw UsageError(QStringLiteral("the output folder %1 cannot be written to").arg(folder));
-    return folder;
+    // On a command line a relative folder is one below the working folder, as
+    // every other tool takes it; "~" (quoted past the shell) is the home
+    // folder's, as the window takes it. The folder rules are the window's.
+    const bool fromHome = text == QLatin1String("~") || text.startsWith(QLatin1String("~/"));
+    const QString absolute = fromHome ? text : QDir::cleanPath(QDir::current().absoluteFilePath(text));
+    try {
+        return PrepareOutputFolder(absolute);
+    } catch (const AppError& error) {
+        throw UsageError(error.text());
+    }
 }

@@ -1,6 +1,7 @@
 #include "conversion/ArgumentPieces.h"
 
 #include "conversion/AudioRates.h"
+#include "conversion/OriginalQuality.h"
 #include "platform/NumberText.h"
 #include "conversion/PlannedBitrate.h"
 #include "joblist/FileRecords.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString VideoRate = QStringLiteral(" -r 25 -b ");
+const QString VideoRate = QStringLiteral(" -r %1 -b ").arg(OutputFrameRate);
 const QString AudioRate = QStringLiteral(" -ab ");
 
 QString thousandfold(int kbps) { return QString::number(qint64(kbps) * 1000); }
@@ -63,7 +64,7 @@ QString videoBitrateArgument(const JobSettings& s, const SourceFacts& info)
     const bool source = s.lists.video.selects(ChoiceRole::SourceValue);
     if (isGeneralVideo(s.slot())) {
         if (source)
-            return VideoRate + thousandfold(toInteger(info.VideoBitrate));
+            return VideoRate + thousandfold(originalQualityVideoRate(s, info));
         const int audioRate = s.lists.audio.selects(ChoiceRole::SourceValue) ? toInteger(info.AudioBitrate)
                                                                              : audioQualityRate(audioLevel(s));
         const PlannedBitrate planned = planOutputBitrate(s, info);
@@ -78,7 +79,7 @@ QString videoBitrateArgument(const JobSettings& s, const SourceFacts& info)
     if (!s.profile.makesVideo)
         return {};
     if (source)
-        return VideoRate + thousandfold(toInteger(info.VideoBitrate));
+        return VideoRate + thousandfold(originalQualityVideoRate(s, info));
     return VideoRate + QString::number(s.profile.VideoBitrates[size_t(videoLevel(s))]) + QStringLiteral("000");
 }
 

@@ -6,12 +6,26 @@
 
 #include <QFileInfo>
 
+#include <csignal>
+#include <cstring>
+
 namespace {
 
-// The line of a failed job's messages that says why: the last one that is
-// more than the encoder's closing "Conversion failed!".
-QString reasonOf(const QStringList& messages)
+// Why a job failed. An encoder ended by a signal (by the system, or by a
+// user's kill) says so: the line in which register.dat names its killed
+// ffmpeg, else the signal that ended register.dat itself. Otherwise the last
+// line that is more than the encoder's closing "Conversion failed!".
+QString reasonOf(const JobEnd& end)
 {
+    const QStringList& messages = end.messages;
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (it->contains(QLatin1String(" was ended by signal ")))
+            return it->trimmed();
+    }
+    if (const int signal = end.exitCode - 128; signal > 0 && signal < NSIG)
+        return QStringLiteral("register.dat was ended by signal %1 (%2)")
+            .arg(signal)
+            .arg(QString::fromLocal8Bit(::strsignal(signal)));
     for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
         if (!it->trimmed().isEmpty() && !it->contains(QLatin1String("Conversion failed!")))
             return it->trimmed();
@@ -88,7 +102,11 @@ void Batch::jobEnded(const JobEnd& end)
     // A job whose encoder failed is marked so, checked or not: the user must
     // not take its row for a finished one.
     if (!end.succeeded) {
-        fail(file, end.messages.join('\n'), reasonOf(end.messages));
+        const QString reason = reasonOf(end);
+        QStringList detail = end.messages;
+        if (!detail.join('\n').contains(reason))
+            detail.append(reason);
+        fail(file, detail.join('\n'), reason);
     } else {
         ++m_outcome.converted;
         if (const ListedFile* listed = m_files.file(file); listed && listed->checked)

@@ -1,6 +1,7 @@
 #include "conversion/ConversionRunner.h"
 
 #include "conversion/EncoderCommandLine.h"
+#include "conversion/OutputName.h"
 #include "conversion/ProgressUpdate.h"
 #include "platform/ProcessRun.h"
 
@@ -16,10 +17,13 @@ constexpr qsizetype KeptMessages = 8;
 // the progress on.
 constexpr qint64 PieceSize = 256;
 
-void removeFile(const QString& path)
+// What an encoder that did not succeed may have left: its partial file, which
+// the job reserved. The final name is never touched: a file there is either
+// the job's finished output or somebody else's.
+void removePartialOutput(const JobRecord& record)
 {
-    if (!path.isEmpty())
-        QFile::remove(path);
+    if (!record.output_file.isEmpty())
+        QFile::remove(partialOutputPath(record.output_file));
 }
 
 QString statusLine(const QByteArray& output)
@@ -60,17 +64,17 @@ ConversionRunner::ConversionRunner(Callbacks callbacks, QObject* parent)
 ConversionRunner::~ConversionRunner()
 {
     stop();
-    // Stopped groups still going are killed at once.
+    // Stopped groups still going are killed at once, too late to clean up
+    // after themselves.
     for (const StoppedRun& run : std::exchange(m_stopped, {})) {
         delete run.process;
-        removeStoppedOutput(run);
+        removePartialOutput(run.record);
     }
 }
 
 void ConversionRunner::launch(JobRecord record)
 {
     stop();
-    ++m_launches;
     auto* process = new ProcessRun(PieceSize, this);
     m_job = std::make_unique<Job>(std::move(record), process);
     connect(process, &ProcessRun::output, this, &ConversionRunner::progressUpdate);
@@ -107,7 +111,7 @@ void ConversionRunner::endOfJob(const ProcessEnd& end)
 void ConversionRunner::reportEnd(const Job& job, bool succeeded, int exitCode)
 {
     if (!succeeded)
-        removeFile(job.record.output_file);
+        removePartialOutput(job.record);
     const JobEnd end{job.record, succeeded, exitCode, job.messages};
     m_statusText.clear();
     m_callbacks.display(0);
@@ -121,8 +125,7 @@ void ConversionRunner::stop()
     const std::unique_ptr<Job> job = std::move(m_job);
     ProcessRun* process = job->process;
     disconnect(process, nullptr, this, nullptr);
-    removeFile(job->record.output_file);
-    m_stopped.push_back({process, job->record.output_file, m_launches});
+    m_stopped.push_back({process, job->record});
     connect(process, &ProcessRun::ended, this, [this, process] { stoppedRunEnded(process); });
     process->terminate();
     m_statusText.clear();
@@ -135,17 +138,11 @@ void ConversionRunner::stoppedRunEnded(ProcessRun* process)
     const StoppedRun stopped = *run;
     m_stopped.erase(run);
     process->deleteLater();
-    removeStoppedOutput(stopped);
+    // The partial name stays reserved until the group has gone, so no newer
+    // job can have taken it: what is there is the stopped encoder's.
+    removePartialOutput(stopped.record);
     if (m_stopped.empty())
         emit stoppedRunsEnded();
-}
-
-// The stopped encoder may have written on until its group went. What it
-// wrote goes, unless a job launched since may have taken the same name.
-void ConversionRunner::removeStoppedOutput(const StoppedRun& stopped) const
-{
-    if (stopped.launchesBefore == m_launches)
-        removeFile(stopped.outputFile);
 }
 
 void ConversionRunner::pause()

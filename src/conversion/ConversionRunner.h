@@ -28,7 +28,8 @@ struct JobEnd {
 //
 // Every run has a process of its own. A stopped run is ended and never
 // reports, so a late end can never reach a newer batch; a run that fails or
-// is stopped leaves no partial output behind.
+// is stopped leaves no partial output behind, and no run ever removes a file
+// under the final name.
 class ConversionRunner final : public QObject {
     Q_OBJECT
 public:
@@ -53,7 +54,7 @@ public:
     bool isRunning() const { return bool(m_job); }
 
     // Ends the running job's encoder group without reporting it, paused or
-    // not, and removes what it has written.
+    // not; its partial file goes once the group has.
     void stop();
     // Stops the whole encoder group and holds its output; resume() lets it
     // go on.
@@ -74,19 +75,16 @@ private:
     struct Job;
     struct StoppedRun {
         ProcessRun* process;
-        QString outputFile;
-        int launchesBefore; // the launches when it was stopped
+        JobRecord record;
     };
 
     void progressUpdate(const QByteArray& piece);
     void endOfJob(const ProcessEnd& end);
     void stoppedRunEnded(ProcessRun* process);
-    void removeStoppedOutput(const StoppedRun& stopped) const;
     void reportEnd(const Job& job, bool succeeded, int exitCode);
 
     Callbacks m_callbacks;
     std::unique_ptr<Job> m_job;
     std::vector<StoppedRun> m_stopped;
-    int m_launches = 0;
     QString m_statusText;
 };

@@ -10,10 +10,8 @@ PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, con
                        const EncoderPlace& encoder)
 {
     PreparedJob job;
-    job.outputFolder = PrepareOutputFolder(outputFolderText);
     JobRecord& r = job.record;
     r.input_file = source.info.SourcePath;
-    r.output_file = OutputFilePath(job.outputFolder, source.caption, settings.profile.OutputExtension());
     r.size_arg = sizeArgument(settings, source.info);
     r.aspect_arg = aspectArgument(settings, r.size_arg);
     r.video_bitrate_arg = videoBitrateArgument(settings, source.info);
@@ -26,5 +24,9 @@ PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, con
     r.profile_args = profileArguments(settings);
     r.encoder_path = encoder.encoderPath;
     r.work_dir = encoder.workDir;
+    // The folder and the name come last: a job that cannot be prepared
+    // leaves nothing behind.
+    job.outputFolder = PrepareOutputFolder(outputFolderText);
+    r.output_file = ReserveOutputPath(job.outputFolder, source.caption, settings.profile.OutputExtension());
     return job;
 }

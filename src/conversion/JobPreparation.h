@@ -20,13 +20,15 @@ struct EncoderPlace {
 };
 
 struct PreparedJob {
-    QString outputFolder; // the folder the job writes to, with its separator
+    QString outputFolder; // the absolute folder the job writes to, with its separator
     JobRecord record;
 };
 
 // Fills the run record of one job from the selected profile and settings as
-// they stand now, the file's facts and cut, and the text of the output box.
-// Throws AppError, before anything is launched, when a fact read as a number
-// is none.
+// they stand now, the file's facts and cut, and the text of the output box;
+// the output folder is made and the output's name reserved (its partial file
+// exists, empty, until the job's run has ended). Throws AppError, leaving no
+// file behind, when a fact read as a number is none or the folder cannot be
+// used.
 PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, const QString& outputFolderText,
                        const EncoderPlace& encoder);

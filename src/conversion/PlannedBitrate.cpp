@@ -1,6 +1,7 @@
 #include "conversion/PlannedBitrate.h"
 
 #include "conversion/AudioRates.h"
+#include "conversion/OriginalQuality.h"
 #include "platform/NumberText.h"
 #include "joblist/FileRecords.h"
 #include "profiles/EncodingLists.h"
@@ -27,12 +28,15 @@ const Factors& heightFactors(int slot)
     return DefaultFactors;
 }
 
-int fixedDiscBitrate(int slot)
+// What a disc target's file carries. A Video CD is written at the constant
+// rate of its sectors, 224 kbit/s of it audio; the others at the video and
+// audio rates "-target" sets.
+PlannedBitrate discBitrate(int slot)
 {
     switch (slot) {
-    case 112: return 1393;
-    case 113: return 1948;
-    default: return 3222;
+    case 112: return {1393 - 224, 224};
+    case 113: return {2040, 224};
+    default: return {6000, 448};
     }
 }
 
@@ -56,7 +60,7 @@ int videoPart(const JobSettings& s, const SourceFacts& info)
     if (!s.profile.makesVideo)
         return 0;
     if (video.selects(ChoiceRole::SourceValue))
-        return toInteger(info.VideoBitrate);
+        return originalQualityVideoRate(s, info);
     const int level = qualityLevel(video, QStringLiteral("video quality"));
     const bool device = s.slot() >= 16 && s.slot() <= 100; // this rule's own range
     if (device)
@@ -97,7 +101,7 @@ int audioPart(const JobSettings& s, const SourceFacts& info)
 PlannedBitrate planOutputBitrate(const JobSettings& settings, const SourceFacts& info)
 {
     if (isDiscTarget(settings.slot()))
-        return {fixedDiscBitrate(settings.slot()), 0};
+        return discBitrate(settings.slot());
     return {videoPart(settings, info), audioPart(settings, info)};
 }
 

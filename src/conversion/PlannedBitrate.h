@@ -13,7 +13,8 @@ struct PlannedBitrate {
 
 // The bitrate a job of this file is planned to produce under the selected
 // profile and settings; the general video formats take their video rate from
-// the frame height. Throws AppError when a source fact read as a number is
-// none.
+// the frame height, the source's quality item its scaled rate, the disc
+// targets the rates their command sets. Throws AppError when a source fact
+// read as a number is none.
 PlannedBitrate planOutputBitrate(const JobSettings& settings, const SourceFacts& info);
 int PlannedOutputBitrate(const JobSettings& settings, const SourceFacts& info);

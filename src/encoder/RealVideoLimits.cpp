@@ -1,15 +1,10 @@
 #include "encoder/RealVideoLimits.h"
 
 #include "encoder/CommandWords.h"
+#include "encoder/RealVideoRate.h"
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-constexpr long long BufferBits = 480000; // 60000 bytes
-
-} // namespace
 
 bool makesRealVideo(const std::vector<std::string>& command)
 {
@@ -24,8 +19,8 @@ std::vector<std::string> withRealVideoLimits(std::vector<std::string> command, d
     if (rate <= 0)
         rate = sourceRate > 0 ? sourceRate : 25;
     // Every frame may fill the buffer anew; on average half of it.
-    const auto largestRate = static_cast<long long>(double(BufferBits) * rate);
-    const long long bitrateCap = largestRate / 2;
+    const auto largestRate = static_cast<long long>(double(RealVideoBufferBits) * rate);
+    const long long bitrateCap = realVideoBitrateCeiling(rate);
 
     const size_t bitrate = findOption(command, out, {"-b", "-b:v"});
     if (bitrate != std::string::npos) {
@@ -34,6 +29,6 @@ std::vector<std::string> withRealVideoLimits(std::vector<std::string> command, d
     }
     removeOptions(command, out, {"-bufsize", "-maxrate"});
     command.insert(command.end() - 1,
-                   {"-bufsize", std::to_string(BufferBits), "-maxrate", std::to_string(largestRate)});
+                   {"-bufsize", std::to_string(RealVideoBufferBits), "-maxrate", std::to_string(largestRate)});
     return command;
 }

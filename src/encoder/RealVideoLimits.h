@@ -5,12 +5,11 @@
 
 // RealVideo within what its container takes.
 //
-// ffmpeg's RealMedia muxer refuses any frame over 64 kB (65512 bytes with its
-// headers), and RealVideo's frames of an HD picture at a source's bitrate are
-// larger. The encoder is given a video buffer of 60000 bytes, which keeps
-// every frame below that as far as its coarsest quantiser allows, and a
-// bitrate of at most half a buffer a frame, the most that buffer can carry
-// evenly; lower bitrates stay as asked.
+// RealVideo's frames of an HD picture at a source's bitrate are larger than
+// its container takes (see RealVideoRate.h). The encoder is given a video
+// buffer of 60000 bytes, which keeps every frame below that as far as its
+// coarsest quantiser allows, and a bitrate of at most half a buffer a frame,
+// the most that buffer can carry evenly; lower bitrates stay as asked.
 
 // Whether the command makes RealVideo (rv10 or rv20).
 bool makesRealVideo(const std::vector<std::string>& command);

@@ -6,8 +6,16 @@
 #include "platform/Guarded.h"
 #include "probe/ProbeRunner.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+
+namespace {
+const QString NameNotCarried = QStringLiteral(
+    "%1 cannot be added: its name is not valid UTF-8, and the program cannot pass such a name on. Rename the file "
+    "to add it.");
+} // namespace
 
 FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
     : QObject(parent), m_files(files), m_probe(probe)
@@ -18,12 +26,17 @@ QList<FileAdder::Entry> FileAdder::folderEntries(const QString& folder)
 {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QList<Entry> entries;
-    QDirIterator scan(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (scan.hasNext()) {
-        const QString name = scan.nextFileInfo().fileName();
-        if (folderScanAccepts(name))
+    // Read by the system's own calls: Qt's listing leaves out names that are
+    // not valid UTF-8, and such a file must be reported, not lost.
+    DIR* scan = ::opendir(QFile::encodeName(folder).constData());
+    if (!scan)
+        return entries;
+    while (const dirent* entry = ::readdir(scan)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String("..") && folderScanAccepts(name))
             entries.append({prefix + name, name});
     }
+    ::closedir(scan);
     return entries;
 }
 
@@ -52,6 +65,14 @@ void FileAdder::probeNext()
         if (!m_run)
             return; // a receiver stopped the add
         const QFileInfo source(entry.sourcePath);
+        // A name that is not valid UTF-8 reaches the program with its bad
+        // bytes replaced: that name leads nowhere, and the probe could only
+        // call the file unsupported.
+        if (!source.exists() && entry.sourcePath.contains(QChar::ReplacementCharacter)) {
+            m_run->entries.removeFirst();
+            emit cannotAdd(NameNotCarried.arg(entry.shownName));
+            continue;
+        }
         if (!source.exists() || source.isFile()) {
             m_probe.probe(entry.sourcePath,
                           [this](const ProbeOutcome& outcome) { runGuarded([&] { probed(outcome); }); });
@@ -69,6 +90,14 @@ void FileAdder::probeNext()
 
 void FileAdder::probed(const ProbeOutcome& outcome)
 {
+    // An encoder that can describe no file would fail every file the same
+    // way: that is said once, and the add ends.
+    if (!outcome.encoderProblem.isEmpty()) {
+        emit cannotAdd(outcome.encoderProblem);
+        if (m_run)
+            end();
+        return;
+    }
     const Entry entry = m_run->entries.first();
     std::optional<ProbedFile> file;
     if (!outcome.timedOut) {

@@ -44,6 +44,11 @@ signals:
     // The file cannot be converted. The add goes on when the receiver
     // returns.
     void notSupported(const QString& shownName);
+    // A file, or every file, cannot be added for a reason the user can act
+    // on; the text says what and how. A file whose name cannot be passed on
+    // is left out and the add goes on; an encoder that cannot run, or that
+    // misses a program it needs, ends the add, so it is said once.
+    void cannotAdd(const QString& why);
     void finished();
 
 private:

@@ -4,31 +4,27 @@
 #include "platform/AppError.h"
 #include "probe/TimeText.h"
 
-#include <algorithm>
-
 namespace {
 
-const QString DefaultVideoBitrate = QStringLiteral("768");
 const QString DefaultAudioBitrate = QStringLiteral("128");
 const QString DefaultFrameSize = QStringLiteral("320x240");
 
-// What is left of the overall bitrate beside the other stream. A stream that
-// the container reports as larger than the whole (a variable-rate track, a
-// short clip) would leave a negative rate, which no encoder takes.
-QString remainder(int overall, const QString& other)
-{
-    return QString::number(std::max(0, overall - toInteger(other)));
-}
-
-// A stored bitrate is a plain number; a text that is none takes the default.
-QString normalised(const QString& bitrate, const QString& fallback)
+// A stream's bitrate as the filling takes it: no rate (empty) when the probe
+// found none, one that is no number, or one larger than the whole file's,
+// which no stream can have (MPEG-1 and MPEG-2 video report a placeholder of
+// 104857 kb/s there). A rate that is kept is a plain number.
+QString streamRate(const QString& probed, int overall)
 {
     try {
-        return QString::number(toInteger(bitrate));
+        const int rate = toInteger(probed);
+        return rate > overall ? QString() : QString::number(rate);
     } catch (const AppError&) {
-        return fallback;
+        return {};
     }
 }
+
+// What is left of the overall bitrate beside the other stream.
+QString remainder(int overall, const QString& other) { return QString::number(overall - other.toInt()); }
 
 } // namespace
 
@@ -43,8 +39,8 @@ ProbedFile probedFile(const QString& sourcePath, const ProbeResults& probe)
 {
     const int overall = toInteger(probe.ProbeBitrate);
 
-    QString video = probe.ProbeVideoBitrate;
-    QString audio = probe.ProbeAudioBitrate;
+    QString video = streamRate(probe.ProbeVideoBitrate, overall);
+    QString audio = streamRate(probe.ProbeAudioBitrate, overall);
     if (video.isEmpty())
         video = audio.isEmpty() ? QString::number(overall) : remainder(overall, audio);
     if (audio.isEmpty())
@@ -59,8 +55,8 @@ ProbedFile probedFile(const QString& sourcePath, const ProbeResults& probe)
     info.SourcePath = sourcePath;
     info.FrameSize = frameSize;
     info.Duration = probe.ProbeDuration;
-    info.VideoBitrate = normalised(video, DefaultVideoBitrate);
-    info.AudioBitrate = normalised(audio, DefaultAudioBitrate);
+    info.VideoBitrate = video;
+    info.AudioBitrate = audio;
     info.VideoCodec = probe.ProbeVideoCodec;
     info.AudioCodec = probe.ProbeAudioCodec;
     info.SampleRate = probe.ProbeSampleRate;

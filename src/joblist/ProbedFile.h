@@ -14,8 +14,9 @@ struct ProbedFile {
 
 // Turns a probe into the new row's data. A file whose overall bitrate is no
 // decimal integer is no media the program can convert: that throws AppError,
-// and so does a stream bitrate that the filling has to reckon with and that
-// is no number. Either way nothing of the file has reached the list yet.
+// and nothing of the file has reached the list yet. A stream bitrate that is
+// no number, or more than the overall one, counts as missing and is filled
+// in from the overall one.
 ProbedFile probedFile(const QString& sourcePath, const ProbeResults& probe);
 
 // "/films/a.b.avi" gives "a.b"; a name without a dot is kept whole.

@@ -9,13 +9,14 @@ JobRecord snapshotRecord(const JobSettings& settings, const ListedFile& file, co
 {
     JobRecord r;
     r.input_file = file.facts.SourcePath;
-    r.output_file = SnapshotPath(folder, file.caption);
     r.encoder_path = encoder.encoderPath;
     r.work_dir = encoder.workDir;
     r.size_arg = sizeArgument(settings, file.facts);
     r.start_arg = QStringLiteral(" -ss ") + position;
     r.length_arg = QStringLiteral(" -t 0.01");
     r.profile_args = QStringLiteral(" -f image2 ");
+    // Reserved last: a record that cannot be made leaves no file behind.
+    r.output_file = SnapshotPath(folder, file.caption);
     return r;
 }
 

@@ -9,8 +9,9 @@
 struct ListedFile;
 
 // The run record of a snapshot: one frame of the file at the preview's
-// position (a clock text), scaled like the profile's frame size, as a BMP in
-// the folder (which ends with its separator and exists).
+// position (a clock text), scaled like the profile's frame size, as a BMP
+// under a name reserved in the folder (absolute, with its separator, and
+// existing).
 JobRecord snapshotRecord(const JobSettings& settings, const ListedFile& file, const QString& folder,
                          const QString& position, const EncoderPlace& encoder);
 

@@ -1,6 +1,6 @@
 #include "preview/SnapshotName.h"
 
-#include <QFileInfo>
+#include "conversion/OutputName.h"
 
 QString SnapshotPath(const QString& folder, const QString& caption)
 {
@@ -9,8 +9,5 @@ QString SnapshotPath(const QString& folder, const QString& caption)
         name.remove(0, 1);
     name = name.mid(name.lastIndexOf('/') + 1);
     const qsizetype dot = name.lastIndexOf('.');
-    QString path = folder + (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".bmp");
-    for (int n = 1; QFileInfo::exists(path); ++n)
-        path = folder + caption + '_' + QString::number(n) + QStringLiteral(".bmp");
-    return path;
+    return ReserveOutputName(folder, dot >= 0 ? name.left(dot) : name, caption, QStringLiteral(".bmp"));
 }

@@ -8,6 +8,9 @@
 namespace {
 // The encoder's description of a file is read in pieces of this size.
 constexpr qint64 PieceSize = 2048;
+// The status with which the encoder says that a program it needs is missing,
+// in its last line (the status a shell gives for a command it cannot find).
+constexpr int ToolMissing = 127;
 } // namespace
 
 ProbeRunner::ProbeRunner(QString encoderPath, QString programDir, QObject* parent)
@@ -48,15 +51,28 @@ void ProbeRunner::startNext()
         m_output.append(piece.constData());
         parseProbeOutput(m_output, m_results);
     });
-    connect(m_running, &ProcessRun::ended, this, [this] { finish(false); });
+    connect(m_running, &ProcessRun::ended, this,
+            [this](const ProcessEnd& end) { finish(false, encoderProblemOf(end)); });
     m_deadline.start(m_deadlineMs);
     m_running->start(QuotePath(m_encoderPath) + QStringLiteral(" -i ") + QuotePath(m_current.sourcePath), m_programDir);
 }
 
-void ProbeRunner::finish(bool timedOut)
+QString ProbeRunner::encoderProblemOf(const ProcessEnd& end) const
+{
+    if (!end.started())
+        return QStringLiteral("The encoder %1 cannot be run (%2). Install the program again.")
+            .arg(m_encoderPath, end.startFailure);
+    if (end.exitCode != ToolMissing)
+        return {};
+    const QByteArray lastLine = m_output.trimmed().split('\n').last().trimmed();
+    return lastLine.isEmpty() ? QStringLiteral("The encoder cannot find a program it needs.")
+                              : QString::fromLocal8Bit(lastLine);
+}
+
+void ProbeRunner::finish(bool timedOut, const QString& encoderProblem)
 {
     m_deadline.stop();
-    const ProbeOutcome outcome{m_results, timedOut};
+    const ProbeOutcome outcome{m_results, timedOut, encoderProblem};
     const Done done = std::move(m_current.done);
     m_current = {};
     if (timedOut)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class ProcessRun;
+struct ProcessEnd;
 
 // What one probe learned of a file.
 struct ProbeOutcome {
@@ -18,6 +19,10 @@ struct ProbeOutcome {
     // The encoder did not finish within the deadline and was ended: the file
     // is not readable, whatever the results hold.
     bool timedOut = false;
+    // Why the encoder can describe no file at all, with what to do about it:
+    // it cannot be started, or a program it needs is not installed. Empty
+    // when the encoder ran.
+    QString encoderProblem;
 };
 
 // Runs the encoder on source files with only an input argument and gathers
@@ -56,7 +61,8 @@ private:
     };
 
     void startNext();
-    void finish(bool timedOut);
+    void finish(bool timedOut, const QString& encoderProblem = {});
+    QString encoderProblemOf(const ProcessEnd& end) const;
     void letGo();
 
     const QString m_encoderPath;

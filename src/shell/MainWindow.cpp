@@ -163,6 +163,9 @@ void MainWindow::connectOwners()
                 desktop().message(Desktop::Box::Information, name + QStringLiteral(" is not support!"),
                                   Desktop::Buttons::Ok);
             }));
+    connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why) {
+                desktop().message(Desktop::Box::Warning, why, Desktop::Buttons::Ok);
+            }));
     connect(&m_adder, &FileAdder::finished, this, guarded([this] { addingEnded(); }));
     // The commands follow the selection however it changes, by mouse or keys.
     connect(m_fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,

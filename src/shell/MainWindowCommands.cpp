@@ -10,6 +10,7 @@
 #include "joblist/FolderChooser.h"
 #include "joblist/MediaFileTypes.h"
 #include "joblist/PropertiesDialog.h"
+#include "platform/AppError.h"
 #include "platform/Desktop.h"
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
@@ -259,7 +260,10 @@ void MainWindow::showSettings()
 }
 
 // The folder every encoder run writes to is the text of the output box at
-// the moment the run starts; it is made when it does not exist.
+// the moment the run starts, as one absolute path; it is made when it does
+// not exist, and it is the folder kept for the next start once a run has
+// used it. Throws AppError, keeping the last folder used, when the text names
+// none that can be used.
 QString MainWindow::outputFolderForRun()
 {
     m_outputFolder = PrepareOutputFolder(m_outputFolderEdit->text());
@@ -291,6 +295,12 @@ void MainWindow::startBatch()
         return;
     if (m_files.nextChecked(NoRow) == NoRow) {
         desktop().message(Desktop::Box::Information, QStringLiteral("Please select one file."), Desktop::Buttons::Ok);
+        return;
+    }
+    try {
+        outputFolderForRun();
+    } catch (const AppError& refusal) {
+        desktop().message(Desktop::Box::Warning, refusal.text(), Desktop::Buttons::Ok);
         return;
     }
     // An add still going ends before the batch takes the list.

@@ -1,6 +1,7 @@
 #include "cli/CommandLineMode.h"
 #include "cli/CommandLineOptions.h"
 #include "platform/DesktopQt.h"
+#include "shell/EndOnSignals.h"
 #include "shell/MainSettings.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramNames.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     setDesktop(std::make_unique<DesktopQt>());
     MainWindow window(runningProgram());
+    endOnSignals(window);
     window.show();
     const int status = app.exec();
     return window.startedUp() ? status : 1;

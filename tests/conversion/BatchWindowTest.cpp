@@ -1,6 +1,7 @@
 #include "joblist/FileListView.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/Language.h"
+#include "shell/MainSettings.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
 #include "support/Processes.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -246,6 +248,56 @@ TEST_F(BatchWindow, AFailingJobShowsFailedWithItsReasonAndTheBatchGoesOn)
         << "the hint line says which file failed when the batch ends: " << hint().toStdString();
     EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
     EXPECT_EQ(desktop->shutdowns, 1) << "the finish action still runs once";
+}
+
+// The text of the output box names one absolute folder, made whole, in which
+// the job is made, checked and written; the folder used is the one the window
+// keeps. An empty or unusable text refuses the batch.
+TEST_F(BatchWindow, TheOutputFolderTextIsOneAbsoluteFolder)
+{
+    add({"clip.mp4"}, testClip(Clip::H264AacMp4, 3));
+    QLineEdit& box = *main().findChild<QLineEdit*>("ed_output");
+    const QString programFolder = main().location().programDir;
+    const std::pair<QString, QString> used[] = {
+        {"relative/out", session.path("relative/out/")},
+        {"~", session.home()},
+        {"~/nested/one/two", session.path("nested/one/two/")},
+    };
+    for (const auto& [text, folder] : used) {
+        SCOPED_TRACE(text.toStdString());
+        box.setText(text);
+        button("bt_start").click();
+        ASSERT_TRUE(batchOver());
+        EXPECT_EQ(status(0), "Finish");
+        EXPECT_EQ(containerOf(folder + "clip.asf"), "asf");
+        EXPECT_EQ(main().outputFolder(), folder);
+        EXPECT_FALSE(QFile::exists(programFolder + "clip.asf")) << "nothing where the encoder runs";
+        EXPECT_FALSE(QFile::exists(QDir::current().filePath("relative"))) << "nothing where the program runs";
+    }
+    EXPECT_TRUE(desktop->messages.isEmpty());
+
+    session.writeFile("plain", "a file");
+    const std::pair<QString, QString> refused[] = {
+        {"", "No output folder is given."},
+        {"   ", "No output folder is given."},
+        {"~/plain/sub", "The output folder '" + session.path("plain/sub/") + "' cannot be made: "},
+    };
+    for (const auto& [text, says] : refused) {
+        SCOPED_TRACE(text.toStdString());
+        desktop->messages.clear();
+        box.setText(text);
+        button("bt_start").click();
+        EXPECT_FALSE(main().batch().isRunning());
+        ASSERT_EQ(desktop->messages.size(), 1);
+        EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
+        EXPECT_TRUE(desktop->messages[0].text.startsWith(says)) << desktop->messages[0].text.toStdString();
+        EXPECT_EQ(main().outputFolder(), session.path("nested/one/two/")) << "the last folder used is kept";
+    }
+    EXPECT_FALSE(QFile::exists(session.path("   ")));
+
+    ASSERT_TRUE(main().close());
+    const MainSettings saved(settingsFolder() + mainSettingsFileName(appBaseName(main().location().exeFileName)));
+    EXPECT_EQ(saved.outputFolder(), session.path("nested/one/two/")) << "the folder used is the next start's";
 }
 
 TEST_F(BatchWindow, QuittingDuringTheBatchStopsItOnYes)

@@ -7,9 +7,6 @@
 #include "platform/AppError.h"
 #include "support/TestEnvironment.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,9 +109,10 @@ TEST(EncoderCommandLine, ArgumentPieces)
         {"Lower Quality of an .mp4 general profile is its lowest quality",
          [](JobSetup& j) { j.select(118).size("1280x720").video(LowerQuality).audio(HigherQuality); },
          " -s 1280x720", " -aspect 1.7778", " -r 25 -b 576000", " -ab 320000", " -ar 48000 ", " -ac 2"},
+        // The source's quality at a sixth of its pixels: 1072 x 57600 / 307200.
         {"a device profile offers the source video item",
          [](JobSetup& j) { j.select(27).size("320x180(16:9)").video(OriginalVideo).audio(HighQuality); },
-         " -s 320x180", " -aspect 1.7778", " -r 25 -b 1072000", " -ab 192000", " -ar 44100 ", " -ac 2"},
+         " -s 320x180", " -aspect 1.7778", " -r 25 -b 201000", " -ab 192000", " -ar 44100 ", " -ac 2"},
         {"Lower Quality of an audio profile below 27 is its lowest quality",
          [](JobSetup& j) { j.select(17).audio(LowerQuality).channel(Mono); }, "", "", "", " -ab 32000",
          " -ar 22050 ", " -ac 1"},
@@ -189,11 +187,11 @@ TEST(EncoderCommandLine, SlotRangeEdges)
     const auto mp3Source = [](JobSetup& j) { j.select(17).audio(OriginalAudio); };
     const Rule rules[] = {
         // 240 lines x 3.33 + 128 in general slots, the profile's 1024 + 128 in
-        // device slots, the pairs' own height factors, the disc targets' fixed
+        // device slots, the pairs' own height factors, the disc targets' own
         // rates.
         {"planned output bitrate", avi320, planned,
          {{1, "927"},    {15, "927"},   {16, "1152"},  {100, "1152"}, {101, "927"},  {111, "927"},
-          {112, "1393"}, {113, "1948"}, {114, "3222"}, {115, "927"},  {117, "927"},  {118, "490"},
+          {112, "1393"}, {113, "2264"}, {114, "6448"}, {115, "927"},  {117, "927"},  {118, "490"},
           {119, "927"},  {120, "1628"}, {121, "490"},  {122, "927"},  {123, "1628"}, {124, "927"},
           {131, "927"}}},
         // The source audio item is the source's 96 in every slot.
@@ -261,9 +259,10 @@ TEST(PlannedOutputBitrate, Table)
          927},
         {"slot 8: the AMR rate counts", [](JobSetup& j) { j.select(8).size("320x240").video(Normal).audio(HigherQuality); },
          811},
+        // The sector rate of a Video CD; the rates "-target" sets for the others.
         {"Video CD", [](JobSetup& j) { j.select(112); }, 1393},
-        {"Super Video CD", [](JobSetup& j) { j.select(113); }, 1948},
-        {"DVD", [](JobSetup& j) { j.select(114); }, 3222},
+        {"Super Video CD", [](JobSetup& j) { j.select(113); }, 2040 + 224},
+        {"DVD", [](JobSetup& j) { j.select(114); }, 6000 + 448},
         {"device: the profile's bitrate", [](JobSetup& j) { j.select(27).video(HigherQuality).audio(Normal); },
          768 + 128},
         {"device: the source video", [](JobSetup& j) { j.select(27).video(OriginalVideo).audio(Normal); },
@@ -290,6 +289,49 @@ TEST(PlannedOutputBitrate, Table)
         JobSetup job;
         c.setup(job);
         EXPECT_EQ(PlannedOutputBitrate(job.settings(), exampleFacts()), c.expected) << c.name;
+    }
+}
+
+// "The Original Video Quliay" keeps the source's quality: its rate scaled to
+// the pixels a second the job writes, within what the container takes. The
+// command and the estimate agree.
+TEST(PlannedOutputBitrate, TheSourcesQualityIsScaledToTheOutput)
+{
+    struct Case {
+        const char* what;
+        std::function<void(JobSetup&)> setup;
+        QString frameSize, frameRate, videoRate;
+        int expected;
+    };
+    const auto asf = [](const QString& size) {
+        return [size](JobSetup& j) { j.select(1).size(size).video(OriginalVideo).audio(Normal); };
+    };
+    const auto rm = [](JobSetup& j) { j.select(6).size("640x480").video(OriginalVideo).audio(Normal); };
+    const QString hd = "1280x720";
+    const QString pal = " 25.00 tb(r)";
+    const Case cases[] = {
+        {"a twelfth of the pixels", asf("320x240"), hd, pal, "47700", 3975},
+        {"the source's own frame", asf(OriginalSize), hd, pal, "47700", 47700},
+        {"twice the frames a second", asf("320x240"), hd, " 50 tb(r)", "47700", 1988},
+        {"a frame rate not known", asf("320x240"), hd, "", "47700", 3975},
+        {"a larger frame", asf("640x480"), "320x240", pal, "1000", 4000},
+        {"RealVideo within its container", rm, hd, pal, "47700", 6000},
+        {"RealVideo at its ceiling", rm, hd, pal, "18000", 6000},
+        {"RealVideo just above it", rm, hd, pal, "18003", 6000},
+        {"RealVideo just below it", rm, hd, pal, "17997", 5999},
+        {"a device profile", [](JobSetup& j) { j.select(27).size("320x240").video(OriginalVideo).audio(Normal); },
+         hd, pal, "47700", 3975},
+    };
+    for (const Case& c : cases) {
+        JobSetup job;
+        c.setup(job);
+        SourceFacts info = exampleFacts();
+        info.FrameSize = c.frameSize;
+        info.FrameRate = c.frameRate;
+        info.VideoBitrate = c.videoRate;
+        EXPECT_EQ(planOutputBitrate(job.settings(), info).video, c.expected) << c.what;
+        EXPECT_EQ(videoBitrateArgument(job.settings(), info), " -r 25 -b " + QString::number(c.expected) + "000")
+            << c.what;
     }
 }
 
@@ -333,32 +375,6 @@ TEST(PlannedOutputBitrate, SizeTextsAndFacts)
     EXPECT_THROW(PlannedOutputBitrate(job.settings(), info), AppError);
     TestSession session;
     EXPECT_THROW(PrepareJob(job.settings(), {info, FileTimes{}, "clip"}, session.path("out"), {}), AppError);
-}
-
-TEST(JobPreparation, LengthAndOutputNames)
-{
-    TestSession session;
-    JobSetup job;
-    job.select(27).size("320x240").video(Normal).audio(Normal);
-    SourceFacts info = exampleFacts();
-    info.Duration = "00:00:00";
-    const QString folder = session.path("videos");
-    auto prepare = [&](const QString& caption) {
-        return PrepareJob(job.settings(), {info, FileTimes{}, caption}, folder, {}).record;
-    };
-    EXPECT_EQ(prepare("clip").duration_secs, 0);
-    EXPECT_TRUE(QDir(folder).exists()) << "the output folder is made";
-
-    const std::pair<const char*, const char*> steps[] = {
-        {"clip", "clip.mp4"}, {"clip", "clip_1.mp4"}, {"clip", "clip_2.mp4"},
-        {"my.clip", "my.mp4"}, {"my.clip", "my.clip_1.mp4"}, {"my.clip", "my.clip_2.mp4"},
-        {"many.dots.in.name", "many.dots.in.mp4"}, {"many.dots.in.name", "many.dots.in.name_1.mp4"},
-    };
-    for (const auto& [caption, name] : steps) {
-        const QString path = prepare(caption).output_file;
-        EXPECT_EQ(path, folder + "/" + name) << caption;
-        QFile(path).open(QIODevice::WriteOnly); // the next job finds it taken
-    }
 }
 
 } // namespace

@@ -149,23 +149,33 @@ TEST_F(RunnerTest, StopWhilePausedReleasesEverything)
     EXPECT_TRUE(ends.isEmpty());
 }
 
-// Writes its output at once and sits until it is ended, taking a moment to go;
-// one whose input says "rewrite" writes its output again on the way out, and
-// one whose input says "quick" converts at once.
+// Writes its partial output at once and sits until it is ended, taking a
+// moment to go; one whose input says "rewrite" writes its partial output
+// again on the way out, one whose input says "quick" converts at once, and
+// one whose input says "clash" finds its final name taken by another file and
+// fails, as register.dat does.
 const QByteArray LingeringEncoder = R"(#!/bin/sh
 for last; do :; done
+name=$(basename "$last")
+part="$(dirname "$last")/.${name%.*}.vcpart.${name##*.}"
 case "$*" in *quick*) echo converted > "$last"; exit 0;; esac
-echo partial > "$last"
-case "$*" in *rewrite*) trap 'sleep 0.5; echo late > "$last"; exit 1' TERM;; *) trap 'sleep 0.5; exit 1' TERM;; esac
+echo partial > "$part"
+case "$*" in *clash*) echo "somebody else's" > "$last"; exit 1;; esac
+case "$*" in *rewrite*) trap 'sleep 0.5; echo late > "$part"; exit 1' TERM;; *) trap 'sleep 0.5; exit 1' TERM;; esac
 printf 'frame=1 time=1.00 bitrate=1\r' >&2
 sleep 60 & wait
 )";
 
-TEST_F(RunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn)
-{
-    const QString fake = session.writeFile("lingering", LingeringEncoder);
-    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const auto job = [&](const QString& input, const QString& output) {
+struct LingeringRunnerTest : RunnerTest {
+    QString fake;
+
+    void SetUp() override
+    {
+        fake = session.writeFile("lingering", LingeringEncoder);
+        QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    JobRecord job(const QString& input, const QString& output) const
+    {
         JobRecord r;
         r.encoder_path = fake;
         r.work_dir = session.home();
@@ -173,7 +183,16 @@ TEST_F(RunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn
         r.output_file = output;
         r.duration_secs = 4;
         return r;
-    };
+    }
+    QByteArray contentOf(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(LingeringRunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn)
+{
     struct Case {
         const char* input;
         bool newerJob;
@@ -193,11 +212,23 @@ TEST_F(RunnerTest, AStoppedJobLeavesNoOutputButANewerJobOfTheSameNameKeepsItsOwn
         }
         ASSERT_TRUE(waitUntil([&] { return processesMentioning(c.input).isEmpty(); }, 5000)) << c.input;
         idle(200);
-        QFile left(output);
-        EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray(), c.left) << c.input;
+        EXPECT_EQ(contentOf(output), c.left) << c.input;
+        EXPECT_FALSE(QFile::exists(partialOutputPath(output))) << c.input;
         EXPECT_TRUE(ends.isEmpty());
         progress.clear();
     }
+}
+
+// The final name belongs to whoever wrote it: a job that failed because
+// another file took its name removes only its own partial file.
+TEST_F(LingeringRunnerTest, AFailedJobNeverRemovesAFileUnderTheFinalName)
+{
+    const QString output = session.path("taken.avi");
+    runner.launch(job("clash.avi", output));
+    ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }));
+    EXPECT_FALSE(ends[0].succeeded);
+    EXPECT_EQ(contentOf(output), "somebody else's\n");
+    EXPECT_FALSE(QFile::exists(partialOutputPath(output)));
 }
 
 } // namespace

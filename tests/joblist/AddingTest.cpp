@@ -64,6 +64,22 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeRowsAndTheFirstIsClicked)
     EXPECT_TRUE(button("bt_start").isEnabled());
 }
 
+// Without its encoder no file can be added: one warning says why, not one
+// report a file.
+TEST_F(JobListWindow, AMissingEncoderIsSaidOnceForTheWholeAdd)
+{
+    programDir = programFolderWith(session, {{"register.dat", QByteArray()}});
+    start();
+    const QString in = folder("in");
+    addFiles({copyClip(Clip::Mpeg4Mp3Avi, in + "a.avi"), copyClip(Clip::Mpeg4Mp3Avi, in + "b.avi")});
+    EXPECT_EQ(files().count(), 0);
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
+    EXPECT_EQ(desktop->messages[0].text.section(" (", 0, 0),
+              "The encoder " + programDir + "register.dat cannot be run");
+    EXPECT_TRUE(desktop->messages[0].text.endsWith("Install the program again."));
+}
+
 TEST_F(JobListWindow, CancellingTheDialogAddsNothingButSelectsTheFirstRow)
 {
     startWithStandInEncoder();

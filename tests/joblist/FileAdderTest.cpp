@@ -15,7 +15,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +29,7 @@ struct Adding : ::testing::Test {
     std::unique_ptr<ProbeRunner> probe;
     std::unique_ptr<FileAdder> adder;
     QStringList reports; // the names reported as not supported, in order
+    QStringList problems; // what the adder said it cannot add, and why
     int finishes = 0;
 
     void start(const QString& program)
@@ -35,6 +38,7 @@ struct Adding : ::testing::Test {
         probe = std::make_unique<ProbeRunner>(programDir + "register.dat", programDir);
         adder = std::make_unique<FileAdder>(files, *probe);
         QObject::connect(adder.get(), &FileAdder::notSupported, [this](const QString& name) { reports.append(name); });
+        QObject::connect(adder.get(), &FileAdder::cannotAdd, [this](const QString& why) { problems.append(why); });
         QObject::connect(adder.get(), &FileAdder::finished, [this] { ++finishes; });
     }
     void startWithRealEncoder() { start(testProgram().programDir); }
@@ -136,6 +140,83 @@ TEST_F(Adding, RealClipsBecomeCheckedFilesWithTheirFacts)
     EXPECT_EQ(wavFacts.AudioCodec, "pcm_s16le");
     EXPECT_EQ(wavFacts.SampleRate, " 44100 Hz");
     EXPECT_EQ(wavFacts.Channels, " stereo");
+}
+
+// MPEG-1 and MPEG-2 video streams report a placeholder of 104857 kb/s: the
+// file's rates must come from its overall rate instead.
+TEST_F(Adding, TheStreamRatesOfAnMpeg1FileAddUpToTheFile)
+{
+    startWithRealEncoder();
+    const QString mpeg = session.path("disc.mpg");
+    ASSERT_TRUE(makeClip(mpeg, 4, true, true, {"-c:v", "mpeg1video", "-b:v", "400k", "-c:a", "mp2", "-b:a", "128k",
+                                               "-f", "mpeg"}, "320x240"));
+    addFiles({mpeg});
+    ASSERT_EQ(files.count(), 1);
+    const double fileRate = QFileInfo(mpeg).size() * 8.0 / 1000 / 4;
+    const int video = facts(0).VideoBitrate.toInt();
+    EXPECT_EQ(facts(0).AudioBitrate, "128");
+    EXPECT_GT(video, 0);
+    EXPECT_NEAR(video + 128, fileRate, fileRate * 0.2) << "video " << video << " kbit/s";
+}
+
+// Without its encoder, or without the programs the encoder runs, no file can
+// be added: that is said once, with what to do, and not as one report a file.
+TEST_F(Adding, AnEncoderThatCannotRunIsReportedOnceForTheWholeAdd)
+{
+    struct Case {
+        const char* what;
+        QHash<QString, QByteArray> programFiles; // none: the built program folder
+        QByteArray path;
+        QString says;
+    };
+    const QString emptyFolder = folder("no-programs");
+    const Case cases[] = {
+        {"register.dat is missing", {{"register.dat", QByteArray()}}, qgetenv("PATH"), "cannot be run"},
+        {"register.dat cannot be executed", {{"register.dat", "#!/bin/sh\n"}}, qgetenv("PATH"), "cannot be run"},
+        {"ffprobe is not on PATH", {}, emptyFolder.toUtf8(),
+         "ffprobe is not installed; install it with: sudo apt install ffmpeg"},
+    };
+    const QStringList paths{copyClip(Clip::Mpeg4Mp3Avi, session.path("a.avi")),
+                            copyClip(Clip::Mpeg4Mp3Avi, session.path("b.avi")), session.path("c.avi")};
+    const QByteArray path = qgetenv("PATH");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.programFiles.isEmpty() ? testProgram().programDir : programFolderWith(session, c.programFiles));
+        problems.clear();
+        finishes = 0;
+        qputenv("PATH", c.path);
+        addFiles(paths);
+        qputenv("PATH", path);
+        ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+        EXPECT_TRUE(problems[0].contains(c.says)) << problems[0].toStdString();
+        EXPECT_TRUE(reports.isEmpty()) << reports.join(", ").toStdString();
+        EXPECT_EQ(files.count(), 0);
+        EXPECT_EQ(finishes, 1);
+    }
+}
+
+TEST_F(Adding, ANameThatIsNotUtf8IsLeftOutSayingWhy)
+{
+    startWithStandInEncoder();
+    const QString in = folder("in");
+    const QByteArray badName = QFile::encodeName(in) + "bad\xff.avi";
+    QFile bad;
+    ASSERT_TRUE(bad.open(::open(badName.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
+                         QFileDevice::AutoCloseHandle));
+    bad.write(description("00:00:10"));
+    bad.close();
+    const QString good = writeFile(in + "good.avi", description("00:00:10"));
+
+    add(FileAdder::folderEntries(in));
+    // Qt cannot name the file to remove it with the session's folder.
+    ::unlink(badName.constData());
+    EXPECT_EQ(captions(), QStringList({"good"}));
+    EXPECT_EQ(encoderRuns(programDir), QStringList({good}));
+    EXPECT_TRUE(reports.isEmpty());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QString("bad") + QChar::ReplacementCharacter + ".avi cannot be added: its name "
+                                       "is not valid UTF-8"))
+        << problems[0].toStdString();
 }
 
 TEST_F(Adding, AFileThatFailsIsTriedOnceMoreThenReported)

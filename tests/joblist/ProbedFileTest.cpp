@@ -35,11 +35,17 @@ TEST(ProbedFile, MissingBitratesAndFrameSizeAreFilledIn)
         {"no frame size", probe("1200", "", "128", ""), "1072", "128", "320x240"},
         {"a zero audio rate", probe("1200", "1000", "0"), "1000", "128", "640x480"},
         {"audio taking the whole rate", probe("1411", "", "1411", ""), "0", "1411", "320x240"},
-        {"audio above the whole rate", probe("127", "", "128", ""), "0", "128", "320x240"},
-        {"video above the whole rate", probe("1200", "1300", ""), "1300", "128", "640x480"},
         {"blanks and leading zeros", probe(" 1200", " 0800", "096"), "800", "96", "640x480"},
-        {"a video rate that is no number", probe("1200", "80k", "128"), "768", "128", "640x480"},
-        {"an audio rate that is no number", probe("1200", "1000", "N/A"), "1000", "128", "640x480"},
+        // A stream rate that is no number, or more than the whole file's, is
+        // no rate: it is filled in like a missing one.
+        {"the MPEG-1 placeholder", probe("633", "104857", "128", "320x240"), "505", "128", "320x240"},
+        {"video as large as the whole", probe("1200", "1200", ""), "1200", "128", "640x480"},
+        {"video above the whole rate", probe("1200", "1201", ""), "1200", "128", "640x480"},
+        {"video and audio above it", probe("633", "104857", "634"), "633", "128", "640x480"},
+        {"audio above the whole rate", probe("127", "", "128", ""), "127", "128", "320x240"},
+        {"a video rate that is no number", probe("1200", "80k", "128"), "1072", "128", "640x480"},
+        {"an audio rate that is no number", probe("1200", "1000", "N/A"), "1000", "200", "640x480"},
+        {"neither is a number", probe("1200", "N/A", "N/A"), "1200", "128", "640x480"},
     };
     for (const Case& c : cases) {
         const ProbedFile file = probedFile("/films/clip.avi", c.probe);
@@ -81,9 +87,6 @@ TEST(ProbedFile, NoUsableOverallRateMeansNoMedia)
 {
     for (const char* overall : {"", "N/A", "1200k"})
         EXPECT_THROW(probedFile("/films/clip.avi", probe(overall, "", "128")), AppError) << overall;
-    // The filling has to subtract a rate that is no number.
-    EXPECT_THROW(probedFile("/films/clip.avi", probe("1200", "", "N/A")), AppError);
-    EXPECT_THROW(probedFile("/films/clip.avi", probe("1200", "80k", "")), AppError);
 }
 
 TEST(ProbedFile, TheCaptionLosesTheFoldersAndTheLastExtension)

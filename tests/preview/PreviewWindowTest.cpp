@@ -13,6 +13,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -355,6 +356,34 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(session.path("out/clip_1.bmp")); }, 20000));
     EXPECT_EQ(status(0), "Play") << "a snapshot is no batch";
     EXPECT_FALSE(main().batch().isRunning());
+    main().stopPreview();
+}
+
+// A snapshot goes where the batch's files go, by the same rules for the
+// folder and the name.
+TEST_F(Preview, ASnapshotFollowsTheOutputFolderAndNameRules)
+{
+    add({"clip.mp4"}, 30);
+    QAbstractItemModel& model = *main().fileList().model();
+    model.setData(model.index(0, FileListModel::TitleColumn), "../a/b", Qt::EditRole);
+    QLineEdit& box = *main().findChild<QLineEdit*>("ed_output");
+    select(0);
+    main().playPreview();
+    ASSERT_TRUE(timeMoves());
+
+    box.setText("~/shots/new");
+    for (const char* name : {"shots/new/b.bmp", "shots/new/__a_b_1.bmp"}) {
+        button("bt_images")->click();
+        ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
+        EXPECT_EQ(QImage(session.path(name)).size(), QSize(320, 240)) << name;
+    }
+    EXPECT_EQ(QDir(session.path("shots/new")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing partial";
+
+    box.setText("");
+    button("bt_images")->click();
+    EXPECT_FALSE(main().snapshot().isWriting());
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_TRUE(desktop->messages[0].text.startsWith("No output folder is given."));
     main().stopPreview();
 }
 
