@@ -213,8 +213,7 @@ TEST_F(ProgramRunTest, BadUsageEndsWithStatusTwoAndTheShortUsage)
         {{"--convert", "--profile", "37", "--video-quality", "best", clip},
          "--video-quality: the profile \"iPhone(480×320)MPEG-4 AVC Codec(*.mp4)\" offers no video quality \"best\"; "
          "it offers: Higher Quality, High Quality, Normal, Low Quality, Lower Quality"},
-        {{"--convert", "--output", "taken", clip}, "the output folder taken/ does not exist and cannot be made"},
-        {{"--convert", "--output", "missing/deeper", clip}, "the output folder missing/deeper/ does not exist"},
+        {{"--convert", "--output", "taken", clip}, "The output folder 'taken/' cannot be made"},
         {{"--convert", "--cut", "0:40-0:10", clip}, "--cut 0:40-0:10 ends before it starts"},
     };
     for (const auto& row : rows) {
@@ -230,6 +229,12 @@ TEST_F(ProgramRunTest, BadUsageEndsWithStatusTwoAndTheShortUsage)
     }
     EXPECT_FALSE(QFileInfo::exists(session.path("My Video"))) << "nothing was converted";
     expectSettingsUntouched({});
+
+    // Folders that are missing are made, however deep, as the window makes them.
+    Program nested(session);
+    nested.run({"--convert", "--output", "missing/deeper", clip});
+    EXPECT_EQ(nested.status(), 0) << nested.err().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(session.path("missing/deeper/clip.asf")));
 }
 
 TEST_F(ProgramRunTest, AFolderConvertsWithTheSavedSettingsAndShowsItsProgressOnATerminal)

@@ -159,34 +159,28 @@ TEST_F(Adding, TheStreamRatesOfAnMpeg1FileAddUpToTheFile)
     EXPECT_NEAR(video + 128, fileRate, fileRate * 0.2) << "video " << video << " kbit/s";
 }
 
-// Without its encoder, or without the programs the encoder runs, no file can
-// be added: that is said once, with what to do, and not as one report a file.
+// Without its encoder no file can be added: that is said once, with what to
+// do, and not as one report a file. (Describing a file needs no other
+// program: the encoder reads it itself.)
 TEST_F(Adding, AnEncoderThatCannotRunIsReportedOnceForTheWholeAdd)
 {
     struct Case {
         const char* what;
-        QHash<QString, QByteArray> programFiles; // none: the built program folder
-        QByteArray path;
+        QHash<QString, QByteArray> programFiles;
         QString says;
     };
-    const QString emptyFolder = folder("no-programs");
     const Case cases[] = {
-        {"register.dat is missing", {{"register.dat", QByteArray()}}, qgetenv("PATH"), "cannot be run"},
-        {"register.dat cannot be executed", {{"register.dat", "#!/bin/sh\n"}}, qgetenv("PATH"), "cannot be run"},
-        {"ffprobe is not on PATH", {}, emptyFolder.toUtf8(),
-         "ffprobe is not installed; install it with: sudo apt install ffmpeg"},
+        {"register.dat is missing", {{"register.dat", QByteArray()}}, "cannot be run"},
+        {"register.dat cannot be executed", {{"register.dat", "#!/bin/sh\n"}}, "cannot be run"},
     };
     const QStringList paths{copyClip(Clip::Mpeg4Mp3Avi, session.path("a.avi")),
                             copyClip(Clip::Mpeg4Mp3Avi, session.path("b.avi")), session.path("c.avi")};
-    const QByteArray path = qgetenv("PATH");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        start(c.programFiles.isEmpty() ? testProgram().programDir : programFolderWith(session, c.programFiles));
+        start(programFolderWith(session, c.programFiles));
         problems.clear();
         finishes = 0;
-        qputenv("PATH", c.path);
         addFiles(paths);
-        qputenv("PATH", path);
         ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
         EXPECT_TRUE(problems[0].contains(c.says)) << problems[0].toStdString();
         EXPECT_TRUE(reports.isEmpty()) << reports.join(", ").toStdString();
