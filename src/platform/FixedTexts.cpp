@@ -17,12 +17,8 @@ QHash<QString, QString> lookup(std::span<const TextPair> pairs)
 {
     QHash<QString, QString> texts;
     texts.reserve(qsizetype(pairs.size()));
-    // An empty translation would show an empty caption or question: the
-    // English text stays instead.
-    for (const TextPair& pair : pairs) {
-        if (*pair.translation != '\0')
-            texts.insert(QString::fromUtf8(pair.english), QString::fromUtf8(pair.translation));
-    }
+    for (const TextPair& pair : pairs)
+        texts.insert(QString::fromUtf8(pair.english), QString::fromUtf8(pair.translation));
     return texts;
 }
 

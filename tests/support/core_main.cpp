@@ -1,4 +1,5 @@
 #include "platform/UiLanguage.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
