@@ -6,6 +6,7 @@ set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(launcher "${root}/bin/VideoConverter")
 file(MAKE_DIRECTORY "${root}/bin")
 file(CREATE_LINK "../${VC_INSTALL_PROGRAM_DIR}/VideoConverter" "${launcher}" SYMBOLIC)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${launcher}")
 message(STATUS "Installing: ${launcher} -> ../${VC_INSTALL_PROGRAM_DIR}/VideoConverter")
 
 # The entry starts the launcher by its full path: ~/.local/bin is not on

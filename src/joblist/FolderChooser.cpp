@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/FixedTexts.h"
+#include "platform/WordRoom.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -106,6 +107,7 @@ QTreeWidgetItem* FolderChooser::reveal(const QString& folder)
 
 void FolderChooser::showEvent(QShowEvent* event)
 {
+    fitButtonsToWords(*this);
     QDialog::showEvent(event);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());

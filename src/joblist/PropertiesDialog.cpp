@@ -2,6 +2,7 @@
 
 #include "joblist/FileRecords.h"
 #include "platform/FixedTexts.h"
+#include "platform/WordRoom.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -80,6 +81,7 @@ void PropertiesDialog::showFacts(const SourceFacts& info)
 
 void PropertiesDialog::showEvent(QShowEvent* event)
 {
+    fitButtonsToWords(*this);
     QDialog::showEvent(event);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());

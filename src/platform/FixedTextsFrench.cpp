@@ -12,7 +12,7 @@ TextTable frenchTexts()
         {"Play", "Lecture"},
         {"Pause", "Pause"},
         {"Title", "Titre"},
-        {"Width * Height", "Largeur * Hauteur"},
+        {"Width * Height", "Dimensions"},
         {"Time", "Durée"},
         {"Output Size", "Taille finale"},
         {"Output Directory", "Dossier de sortie"},

@@ -14,7 +14,7 @@ TextTable germanTexts()
         {"Title", "Titel"},
         {"Width * Height", "Breite * Höhe"},
         {"Time", "Dauer"},
-        {"Output Size", "Ausgabegröße"},
+        {"Output Size", "Zielgröße"},
         {"Output Directory", "Ausgabeordner"},
         {"Ok", "OK"},
         {"Cancel", "Abbrechen"},

@@ -14,7 +14,7 @@ TextTable spanishTexts()
         {"Title", "Título"},
         {"Width * Height", "Ancho * Alto"},
         {"Time", "Duración"},
-        {"Output Size", "Tamaño final"},
+        {"Output Size", "Tamaño"},
         {"Output Directory", "Carpeta de salida"},
         {"Ok", "Aceptar"},
         {"Cancel", "Cancelar"},

@@ -1,6 +1,7 @@
 #include "profiles/SettingsDialog.h"
 
 #include "platform/FixedTexts.h"
+#include "platform/WordRoom.h"
 #include "profiles/ComboBoxBinding.h"
 #include "profiles/EncodingLists.h"
 
@@ -88,6 +89,12 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     setTabOrder(channelsBox, finishItems->button(0));
     setTabOrder(finishItems->button(0), okButton);
     setTabOrder(okButton, cancelButton);
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    fitButtonsToWords(*this);
+    QDialog::showEvent(event);
 }
 
 void SettingsDialog::setFinishAction(int action)
