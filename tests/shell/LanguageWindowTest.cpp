@@ -2,6 +2,7 @@
 // messages, and menus that open under their captions however long the words.
 
 #include "joblist/FileListView.h"
+#include "profiles/SettingsDialog.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
 #include "skin/Pictures.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,31 @@ TEST_F(LanguageWindowTest, TheWindowSpeaksGerman)
     const QImage englishButton = start().findChild<ImageButton*>("bt_dvdopen")->grab().toImage();
     EXPECT_EQ(germanButton.size(), englishButton.size());
     EXPECT_NE(germanButton, englishButton);
+}
+
+// The classic buttons fit the English words; a language that needs more
+// room gets wider buttons, the English ones keep their size.
+TEST_F(LanguageWindowTest, DialogButtonsMakeRoomForTheirWords)
+{
+    for (const UiLanguage language : {UiLanguage::English, UiLanguage::German}) {
+        UiLanguageScope speaking(language);
+        MainWindow& main = start();
+        QSize cancel;
+        int needed = 0;
+        desktop->dialogSteps.push_back([&](QDialog&) {
+            cancel = main.settingsDialog().cancelButton->size();
+            needed = main.settingsDialog().cancelButton->sizeHint().width();
+            return 0;
+        });
+        main.showSettings();
+        if (language == UiLanguage::English) {
+            EXPECT_EQ(cancel, QSize(81, 27));
+        } else {
+            EXPECT_GT(cancel.width(), 81) << "\"Abbrechen\" is longer than \"Cancel\"";
+            EXPECT_GE(cancel.width(), needed);
+            EXPECT_EQ(cancel.height(), 27);
+        }
+    }
 }
 
 // Captions pushed along by longer words take their menus with them; the
