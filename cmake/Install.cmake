@@ -19,6 +19,5 @@ install(CODE "
   set(VC_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/data/videoconverter.desktop.in\")
   set(VC_INSTALL_PROGRAM_DIR \"${VC_INSTALL_PROGRAM_DIR}\")
   set(VC_ICON_DIR \"${VC_PROGRAM_DIR}/images/icon\")
-  set(VC_ENTRY_DIR \"${CMAKE_BINARY_DIR}\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktop.cmake\")
 ")
