@@ -13,6 +13,10 @@ packages=(
   # The window and preview tests run again on an X server of their own, with
   # the video output users get (OpenGL through Mesa's software drivers).
   xvfb xauth libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
+  # The Chinese words of the window and of the pictures the build draws.
+  fonts-wqy-microhei
+  # The install test validates the desktop entry.
+  desktop-file-utils
 )
 
 missing=()

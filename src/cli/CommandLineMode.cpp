@@ -1,5 +1,6 @@
 #include "cli/CommandLineMode.h"
 
+#include "cli/CommandLineHelp.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/Console.h"
 #include "cli/ConversionRun.h"
@@ -43,10 +44,10 @@ int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Consol
         const CommandLineRequest request = parseCommandLine(arguments);
         switch (request.action) {
         case CommandLineRequest::Action::Help:
-            console.print(helpText(setup.programName));
+            console.print(helpText({setup.programName, setup.programDir, setup.mainSettingsPath, setup.profileStorePath}));
             return 0;
         case CommandLineRequest::Action::Version:
-            console.print(QStringLiteral("%1 %2\n").arg(setup.programName, QStringLiteral(VC_VERSION)));
+            console.print(versionText(setup.programName));
             return 0;
         case CommandLineRequest::Action::ListProfiles:
             console.print(profileListing());
@@ -57,7 +58,7 @@ int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Consol
         }
     } catch (const UsageError& error) {
         console.error(error.text());
-        console.printError(shortUsage(setup.programName));
+        console.printError(usageText(setup.programName));
         return UsageStatus;
     } catch (const AppError& error) {
         console.error(error.text());

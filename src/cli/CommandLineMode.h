@@ -8,6 +8,7 @@
 struct CommandLineSetup {
     QString programDir;        // with a trailing separator
     QString programName;       // the executable's file name, for messages
+    QString mainSettingsPath;  // the window's settings file, for the help
     QString profileStorePath;  // the per-profile settings file
     int savedProfile = 0;      // the profile the window starts with
     QString savedOutputFolder; // the window's output folder

@@ -58,7 +58,3 @@ CommandLineRequest parseCommandLine(const QStringList& arguments);
 // seconds below 60 once a larger part stands before them. None for anything
 // else.
 std::optional<int> parseClockSeconds(const QString& text);
-
-// The two lines that say how the program is called, and the whole help.
-QString shortUsage(const QString& programName);
-QString helpText(const QString& programName);

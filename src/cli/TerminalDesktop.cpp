@@ -14,6 +14,6 @@ QStringList TerminalDesktop::openFiles(QWidget*, const OpenFilesRequest&) { retu
 int TerminalDesktop::exec(QDialog&) { return 0; }
 
 void TerminalDesktop::popup(QMenu&, const QPoint&) {}
-void TerminalDesktop::openFolder(const QString&) {}
-void TerminalDesktop::openUrl(const QString&) {}
+bool TerminalDesktop::openFolder(const QString&) { return false; }
+bool TerminalDesktop::openUrl(const QString&) { return false; }
 void TerminalDesktop::shutdownMachine() {}

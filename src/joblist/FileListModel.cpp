@@ -1,9 +1,23 @@
 #include "joblist/FileListModel.h"
 
+#include "platform/FixedTexts.h"
 #include "probe/TimeText.h"
 
 #include <algorithm>
 #include <exception>
+
+namespace {
+// The words the batch and the preview write into the status column, shown in
+// the user's language; a progress ("42.17%") shows as it is.
+QString shownStatus(const QString& status)
+{
+    static const char* const Words[] = {UI_TEXT("Status"), UI_TEXT("Finish"), UI_TEXT("Stop"),
+                                        UI_TEXT("Failed"), UI_TEXT("Play"),   UI_TEXT("Pause")};
+    const bool word = std::any_of(std::begin(Words), std::end(Words),
+                                  [&status](const char* known) { return status == QLatin1String(known); });
+    return word ? translated(status) : status;
+}
+} // namespace
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -30,7 +44,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         case FrameSizeColumn: return file.facts.FrameSize;
         case TimeColumn: return file.facts.Duration;
         case OutputSizeColumn: return file.outputSize;
-        case StatusColumn: return file.status;
+        case StatusColumn: return shownStatus(file.status);
         case ColumnCount: break;
         }
         return {};
@@ -45,10 +59,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const Titles[] = {"Title", "Width * Height", "Time", "Output Size", "Status"};
+    static const char* const Titles[] = {UI_TEXT("Title"), UI_TEXT("Width * Height"), UI_TEXT("Time"),
+                                         UI_TEXT("Output Size"), UI_TEXT("Status")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(Titles[section]);
+    return translated(Titles[section]);
 }
 
 Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const

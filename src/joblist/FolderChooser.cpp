@@ -1,6 +1,8 @@
 #include "joblist/FolderChooser.h"
 
 #include "platform/Desktop.h"
+#include "platform/FixedTexts.h"
+#include "platform/WordRoom.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -17,7 +19,7 @@ FolderChooser::FolderChooser(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fm_dir"));
-    setWindowTitle(QStringLiteral("Output Directory"));
+    setWindowTitle(translated("Output Directory"));
     setFixedSize(320, 400);
 
     tree = new QTreeWidget(this);
@@ -28,19 +30,19 @@ FolderChooser::FolderChooser(QWidget* parent)
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(tree, &QTreeWidget::itemExpanded, this, &FolderChooser::readSubfolders);
 
-    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton = new QPushButton(translated("Ok"), this);
     okButton->setObjectName(QStringLiteral("btn_ok"));
     okButton->setGeometry(72, 362, 81, 27);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(translated("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("btn_cancel"));
     cancelButton->setGeometry(168, 362, 81, 27);
     connect(okButton, &QPushButton::clicked, this, &FolderChooser::okClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    QTreeWidgetItem* desktopPlace = place(nullptr, QStringLiteral("Desktop"), {}, QStyle::SP_DesktopIcon);
-    QTreeWidgetItem* home = place(desktopPlace, QStringLiteral("Home"), QDir::homePath(), QStyle::SP_DirHomeIcon);
-    QTreeWidgetItem* computer = place(desktopPlace, QStringLiteral("Computer"), {}, QStyle::SP_ComputerIcon);
-    m_fileSystem = place(computer, QStringLiteral("File System"), QDir::rootPath(), QStyle::SP_DriveHDIcon);
+    QTreeWidgetItem* desktopPlace = place(nullptr, translated("Desktop"), {}, QStyle::SP_DesktopIcon);
+    QTreeWidgetItem* home = place(desktopPlace, translated("Home"), QDir::homePath(), QStyle::SP_DirHomeIcon);
+    QTreeWidgetItem* computer = place(desktopPlace, translated("Computer"), {}, QStyle::SP_ComputerIcon);
+    m_fileSystem = place(computer, translated("File System"), QDir::rootPath(), QStyle::SP_DriveHDIcon);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady() && !volume.isRoot())
             place(computer, volume.displayName(), volume.rootPath(), QStyle::SP_DriveHDIcon);
@@ -105,6 +107,7 @@ QTreeWidgetItem* FolderChooser::reveal(const QString& folder)
 
 void FolderChooser::showEvent(QShowEvent* event)
 {
+    fitButtonsToWords(*this);
     QDialog::showEvent(event);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());

@@ -1,7 +1,9 @@
 #include "joblist/MediaFileTypes.h"
 
+#include "platform/FixedTexts.h"
+
 const std::array<FileTypeFilter, 12> AddFilesFilters{{
-    {"All Support Format",
+    {UI_TEXT("All Support Format"),
      "*.avi;*.mpg;*.mpeg;*.wmv;*.asf;*.asx;*.mov;*.dat;*.qt;*.vob;*.3gp;*.3g2;*.mp4;*.m4v;*.rm;*.rmvb;*.ram;*.mkv;"
      "*.flv;*.mjpg;*.mjpeg;*.ts;*.m2ts;*.h264;*.xwmv;*.yuv;"},
     {"WMV Format(*.wmv;*.asf;*.asx;)", "*.wmv;*.asf;*.asx;"},
@@ -14,7 +16,7 @@ const std::array<FileTypeFilter, 12> AddFilesFilters{{
     {"3GP Format(*.3gp)", "*.3gp;"},
     {"RM Format(*.rm;*.rmvb;*.ram;)", "*.rm;*.rmvb;*.ram;"},
     {"FLV Format(*.flv;)", "*.flv;"},
-    {"All File(*.*)", "*.*;"},
+    {UI_TEXT("All File(*.*)"), "*.*;"},
 }};
 
 QStringList addFilesDialogFilters()
@@ -24,7 +26,7 @@ QStringList addFilesDialogFilters()
         QStringList patterns;
         for (const QString& pattern : QString::fromLatin1(filter.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             patterns.append(pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
-        filters.append(QStringLiteral("%1 (%2)").arg(QLatin1String(filter.description), patterns.join(' ')));
+        filters.append(QStringLiteral("%1 (%2)").arg(translated(filter.description), patterns.join(' ')));
     }
     return filters;
 }

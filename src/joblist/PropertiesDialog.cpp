@@ -1,6 +1,8 @@
 #include "joblist/PropertiesDialog.h"
 
 #include "joblist/FileRecords.h"
+#include "platform/FixedTexts.h"
+#include "platform/WordRoom.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +15,7 @@ constexpr int RowHeight = 26;
 
 QGroupBox* group(QWidget* parent, const char* name, int top, int rows)
 {
-    auto* box = new QGroupBox(QStringLiteral("Basic Info"), parent);
+    auto* box = new QGroupBox(translated("Basic Info"), parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(8, top, 284, 24 + rows * RowHeight);
     return box;
@@ -23,7 +25,7 @@ QGroupBox* group(QWidget* parent, const char* name, int top, int rows)
 QLineEdit* field(QGroupBox* group, const char* caption, const char* name, int line)
 {
     const int top = 20 + line * RowHeight;
-    auto* label = new QLabel(QLatin1String(caption), group);
+    auto* label = new QLabel(translated(caption), group);
     label->setGeometry(12, top + 3, 80, 16);
     auto* box = new QLineEdit(group);
     box->setObjectName(QLatin1String(name));
@@ -38,25 +40,25 @@ PropertiesDialog::PropertiesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fm_info"));
-    setWindowTitle(QStringLiteral("Properties-test"));
+    setWindowTitle(translated("Properties-test"));
 
     lengthGroup = group(this, "GroupBox1", 8, 2);
-    durationBox = field(lengthGroup, "Duration:", "ed_duration", 0);
-    videoBitrateBox = field(lengthGroup, "Bit Rate:", "ed_videobit", 1);
+    durationBox = field(lengthGroup, UI_TEXT("Duration:"), "ed_duration", 0);
+    videoBitrateBox = field(lengthGroup, UI_TEXT("Bit Rate:"), "ed_videobit", 1);
 
     videoGroup = group(this, "GroupBox2", lengthGroup->geometry().bottom() + 8, 3);
-    videoFormatBox = field(videoGroup, "Format:", "ed_videoformat", 0);
-    resolutionBox = field(videoGroup, "Resolution:", "ed_resolution", 1);
-    frameRateBox = field(videoGroup, "Frame Rate:", "ed_frame", 2);
+    videoFormatBox = field(videoGroup, UI_TEXT("Format:"), "ed_videoformat", 0);
+    resolutionBox = field(videoGroup, UI_TEXT("Resolution:"), "ed_resolution", 1);
+    frameRateBox = field(videoGroup, UI_TEXT("Frame Rate:"), "ed_frame", 2);
 
     audioGroup = group(this, "GroupBox3", videoGroup->geometry().bottom() + 8, 4);
-    audioFormatBox = field(audioGroup, "Format:", "ed_audioformat", 0);
-    audioBitrateBox = field(audioGroup, "Bit Rate:", "ed_audiobit", 1);
-    sampleRateBox = field(audioGroup, "Sample Rate:", "ed_sample", 2);
-    channelsBox = field(audioGroup, "Channels:", "ed_channels", 3);
+    audioFormatBox = field(audioGroup, UI_TEXT("Format:"), "ed_audioformat", 0);
+    audioBitrateBox = field(audioGroup, UI_TEXT("Bit Rate:"), "ed_audiobit", 1);
+    sampleRateBox = field(audioGroup, UI_TEXT("Sample Rate:"), "ed_sample", 2);
+    channelsBox = field(audioGroup, UI_TEXT("Channels:"), "ed_channels", 3);
 
     const int buttonTop = audioGroup->geometry().bottom() + 10;
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(translated("OK"), this);
     okButton->setObjectName(QStringLiteral("Button1"));
     okButton->setGeometry(110, buttonTop, 81, 27);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -79,6 +81,7 @@ void PropertiesDialog::showFacts(const SourceFacts& info)
 
 void PropertiesDialog::showEvent(QShowEvent* event)
 {
+    fitButtonsToWords(*this);
     QDialog::showEvent(event);
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());

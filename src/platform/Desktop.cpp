@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/FixedTexts.h"
+
 #include <utility>
 
 namespace {
@@ -19,4 +21,20 @@ Desktop& desktop()
 void setDesktop(std::unique_ptr<Desktop> replacement)
 {
     current() = std::move(replacement);
+}
+
+void showFolder(const QString& path)
+{
+    if (!desktop().openFolder(path))
+        desktop().message(Desktop::Box::Information,
+                          translated("No file manager could be started. The folder is:") + QStringLiteral("\n\n") + path,
+                          Desktop::Buttons::Ok);
+}
+
+void showPage(const QString& url)
+{
+    if (!desktop().openUrl(url))
+        desktop().message(Desktop::Box::Information,
+                          translated("No web browser could be started. The page is at:") + QStringLiteral("\n\n") + url,
+                          Desktop::Buttons::Ok);
 }

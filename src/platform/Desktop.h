@@ -36,11 +36,18 @@ public:
     // Opens a popup menu at a global screen position.
     virtual void popup(QMenu& menu, const QPoint& globalPos) = 0;
 
-    virtual void openFolder(const QString& path) = 0;
-    virtual void openUrl(const QString& url) = 0;
+    // False when nothing could be started to show the folder or the page.
+    virtual bool openFolder(const QString& path) = 0;
+    virtual bool openUrl(const QString& url) = 0;
     virtual void shutdownMachine() = 0;
 };
 
 // The desktop in use. The program starts with the real one; tests install theirs.
 Desktop& desktop();
 void setDesktop(std::unique_ptr<Desktop> replacement);
+
+// Shows the folder in the user's file manager, or the page in the browser;
+// when none can be started, tells the user the path or address to open by
+// hand instead of doing nothing.
+void showFolder(const QString& path);
+void showPage(const QString& url);

@@ -1,5 +1,8 @@
 #include "platform/DesktopQt.h"
 
+#include "platform/FixedTexts.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -24,10 +27,10 @@ QMessageBox::Icon iconFor(Desktop::Box box)
 QString titleFor(Desktop::Box box)
 {
     switch (box) {
-    case Desktop::Box::Warning: return QStringLiteral("Warning");
-    case Desktop::Box::Confirmation: return QStringLiteral("Confirm");
-    case Desktop::Box::Information: return QStringLiteral("Information");
-    case Desktop::Box::Error: return QStringLiteral("Error");
+    case Desktop::Box::Warning: return translated("Warning");
+    case Desktop::Box::Confirmation: return translated("Confirm");
+    case Desktop::Box::Information: return translated("Information");
+    case Desktop::Box::Error: return translated("Error");
     }
     return {};
 }
@@ -42,6 +45,14 @@ bool DesktopQt::message(Box box, const QString& text, Buttons buttons)
     // running conversion): Enter alone must not say yes.
     if (buttons == Buttons::YesNo)
         dialog.setDefaultButton(QMessageBox::No);
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Yes, UI_TEXT("Yes")}, {QMessageBox::No, UI_TEXT("No")}, {QMessageBox::Ok, UI_TEXT("OK")}};
+    for (const auto& [button, caption] : captions) {
+        if (QAbstractButton* shown = dialog.button(button))
+            shown->setText(translated(caption));
+    }
+    // A path or address in a message is there to be copied.
+    dialog.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const int answer = dialog.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
@@ -69,14 +80,14 @@ void DesktopQt::popup(QMenu& menu, const QPoint& globalPos)
     menu.popup(globalPos);
 }
 
-void DesktopQt::openFolder(const QString& path)
+bool DesktopQt::openFolder(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void DesktopQt::openUrl(const QString& url)
+bool DesktopQt::openUrl(const QString& url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
 void DesktopQt::shutdownMachine()

@@ -1,6 +1,7 @@
 #include "platform/Guarded.h"
 
 #include "platform/Desktop.h"
+#include "platform/FixedTexts.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,7 @@ void runGuarded(const std::function<void()>& command, ErrorReport report)
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
     } catch (...) {
-        error = QStringLiteral("Unknown error");
+        error = translated("Unknown error");
     }
     if (report == ErrorReport::Now)
         reportError(error);

@@ -1,5 +1,6 @@
 #include "preview/CutterDialog.h"
 
+#include "platform/FixedTexts.h"
 #include "platform/Guarded.h"
 #include "preview/PreviewPlayer.h"
 #include "probe/TimeText.h"
@@ -26,7 +27,7 @@ CutterDialog::CutterDialog(FileListModel& files, PreviewPlayer& player, Hooks ho
     setObjectName(QStringLiteral("fm_dvdcutter"));
     setFixedSize(732, 404);
     list->setObjectName(QStringLiteral("lv"));
-    list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Begin Time"), QStringLiteral("End Time")});
+    list->setHeaderLabels({translated("Title"), translated("Begin Time"), translated("End Time")});
     // A little narrower than the classic 120, 90 and 90 pixels, so that the
     // three columns fit the list without a scroll bar.
     list->setColumnWidth(0, 116);

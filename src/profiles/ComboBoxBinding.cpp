@@ -1,5 +1,6 @@
 #include "profiles/ComboBoxBinding.h"
 
+#include "platform/FixedTexts.h"
 #include "profiles/ChoiceList.h"
 
 #include <QComboBox>
@@ -10,7 +11,10 @@ void show(QComboBox& box, const ChoiceList& list)
 {
     const QSignalBlocker blocker(box);
     box.clear();
-    box.addItems(list.texts());
+    // Sizes and bitrates show as they are; the words among the items in
+    // the user's language.
+    for (const QString& text : list.texts())
+        box.addItem(translated(text));
     box.setCurrentIndex(list.index());
     box.setEnabled(list.enabled());
 }

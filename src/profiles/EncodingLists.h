@@ -1,22 +1,23 @@
 #pragma once
 
+#include "platform/FixedTexts.h"
 #include "profiles/ChoiceList.h"
 
 // Fixed item texts of the four lists, spelt as the program shows them.
 namespace ListText {
-inline const QString HigherQuality = QStringLiteral("Higher Quality");
-inline const QString HighQuality = QStringLiteral("High Quality");
-inline const QString Normal = QStringLiteral("Normal");
-inline const QString LowQuality = QStringLiteral("Low Quality");
-inline const QString LowerQuality = QStringLiteral("Lower Quality");
-inline const QString OriginalVideo = QStringLiteral("The Original Video Quliay");
-inline const QString OriginalAudio = QStringLiteral("The Original Audio Quliay");
-inline const QString OriginalSize = QStringLiteral("The original width and height");
-inline const QString NoVideo = QStringLiteral("No Video");
+inline const QString HigherQuality = QStringLiteral(UI_TEXT("Higher Quality"));
+inline const QString HighQuality = QStringLiteral(UI_TEXT("High Quality"));
+inline const QString Normal = QStringLiteral(UI_TEXT("Normal"));
+inline const QString LowQuality = QStringLiteral(UI_TEXT("Low Quality"));
+inline const QString LowerQuality = QStringLiteral(UI_TEXT("Lower Quality"));
+inline const QString OriginalVideo = QStringLiteral(UI_TEXT("The Original Video Quliay"));
+inline const QString OriginalAudio = QStringLiteral(UI_TEXT("The Original Audio Quliay"));
+inline const QString OriginalSize = QStringLiteral(UI_TEXT("The original width and height"));
+inline const QString NoVideo = QStringLiteral(UI_TEXT("No Video"));
 inline const QString Pal = QStringLiteral("PAL");
 inline const QString Ntsc = QStringLiteral("NTSC");
-inline const QString Mono = QStringLiteral("Mono");
-inline const QString Stereo = QStringLiteral("Stereo");
+inline const QString Mono = QStringLiteral(UI_TEXT("Mono"));
+inline const QString Stereo = QStringLiteral(UI_TEXT("Stereo"));
 } // namespace ListText
 
 // The quality levels the five labels stand for.

@@ -1,5 +1,7 @@
 #include "profiles/ProfileCatalogue.h"
 
+#include "platform/FixedTexts.h"
+
 #include <QHash>
 
 #include <array>
@@ -206,20 +208,20 @@ QList<ProfileCategory> makeCategories()
     constexpr int FirstHeight = 27;
     constexpr int Height = 25;
     return {
-        {1, "General Video", "img_gvideo1", "img_video1.bmp", {"pl_video1", "pl_video2", "pl_avi", "pl_mpeg", "pl_mp4", "pl_mkv"},
+        {1, UI_TEXT("General Video"), "img_gvideo1", "img_video1.bmp", {"pl_video1", "pl_video2", "pl_avi", "pl_mpeg", "pl_mp4", "pl_mkv"},
          FirstHeight},
-        {2, "Audio", "img_audio1", "img_audio1.bmp", {"pl_audio1", "pl_audio2"}, Height},
+        {2, UI_TEXT("Audio"), "img_audio1", "img_audio1.bmp", {"pl_audio1", "pl_audio2"}, Height},
         {3, "iPod", "img_ipod", "img_ipod.bmp", {"pl_ipod"}, Height},
         {4, "iPhone", "img_iphone", "img_iphone.bmp", {"pl_iphone"}, Height},
         {5, "GPhone", "img_gphone", "img_gphone.bmp", {"pl_gphone"}, Height},
         {6, "Apple TV", "img_appletv", "img_appletv.bmp", {"pl_appletv"}, Height},
         {7, "PSP / PS3", "img_psp", "img_psp.bmp", {"pl_psp"}, Height},
         {8, "Xbox 360", "img_xbox", "img_xbox.bmp", {"pl_xbox"}, Height},
-        {9, "Mobile Phone", "img_phone", "img_phone.bmp", {"pl_phone"}, Height},
+        {9, UI_TEXT("Mobile Phone"), "img_phone", "img_phone.bmp", {"pl_phone"}, Height},
         {10, "Pocket PC", "img_win", "img_win.bmp", {"pl_win"}, Height},
-        {11, "Media Player", "img_pmp", "img_pmp.bmp", {"pl_pmp"}, Height},
-        {12, "HD Video", "img_hd", "img_hd.bmp", {"pl_hd"}, Height},
-        {13, "Animation", "img_animation", "img_animation.bmp", {"pl_animation"}, Height},
+        {11, UI_TEXT("Media Player"), "img_pmp", "img_pmp.bmp", {"pl_pmp"}, Height},
+        {12, UI_TEXT("HD Video"), "img_hd", "img_hd.bmp", {"pl_hd"}, Height},
+        {13, UI_TEXT("Animation"), "img_animation", "img_animation.bmp", {"pl_animation"}, Height},
     };
 }
 

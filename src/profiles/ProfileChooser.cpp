@@ -3,6 +3,7 @@
 #include "platform/Guarded.h"
 #include "profiles/ProfileCatalogue.h"
 #include "skin/PictureBox.h"
+#include "skin/Pictures.h"
 #include "skin/SkinObject.h"
 
 #include <QFrame>
@@ -163,7 +164,7 @@ void ProfileChooser::createPages()
 
 QString ProfileChooser::picturePath(const QString& relative) const
 {
-    return m_programDir + QStringLiteral("images/") + relative;
+    return ::picturePath(m_programDir, relative);
 }
 
 void ProfileChooser::loadRowPicture(int row, bool highlighted)

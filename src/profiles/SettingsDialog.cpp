@@ -1,5 +1,7 @@
 #include "profiles/SettingsDialog.h"
 
+#include "platform/FixedTexts.h"
+#include "platform/WordRoom.h"
 #include "profiles/ComboBoxBinding.h"
 #include "profiles/EncodingLists.h"
 
@@ -24,7 +26,7 @@ QComboBox* dropDownList(QWidget* parent, const char* name, int left, int top, Ch
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top)
 {
-    auto* result = new QLabel(QLatin1String(text), parent);
+    auto* result = new QLabel(translated(text), parent);
     result->setObjectName(QLatin1String(name));
     result->move(left, top);
     result->adjustSize();
@@ -33,7 +35,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int left, int
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left)
 {
-    auto* result = new QPushButton(QLatin1String(text), parent);
+    auto* result = new QPushButton(translated(text), parent);
     result->setObjectName(QLatin1String(name));
     result->setGeometry(left, 262, 81, 27);
     return result;
@@ -46,38 +48,38 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fm_set"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(translated("Settings"));
     setFixedSize(362, 338);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    formatGroup = new QGroupBox(QStringLiteral("Format Settings"), this);
+    formatGroup = new QGroupBox(translated("Format Settings"), this);
     formatGroup->setObjectName(QStringLiteral("GroupBox1"));
     formatGroup->setGeometry(8, 9, 337, 121);
-    label(formatGroup, "Label1", "Video Size:", 21, 18);
+    label(formatGroup, "Label1", UI_TEXT("Video Size:"), 21, 18);
     sizeBox = dropDownList(formatGroup, "cb_size", 12, 32, lists.cb_size);
-    sizeBox->setToolTip(QStringLiteral("Video Quality"));
-    label(formatGroup, "Label2", "Video Quality:", 184, 17);
+    sizeBox->setToolTip(translated("Video Quality"));
+    label(formatGroup, "Label2", UI_TEXT("Video Quality:"), 184, 17);
     videoQualityBox = dropDownList(formatGroup, "cb_videobitrate", 172, 33, lists.cb_videobitrate);
-    label(formatGroup, "Label4", "Channl:", 21, 67);
+    label(formatGroup, "Label4", UI_TEXT("Channl:"), 21, 67);
     channelsBox = dropDownList(formatGroup, "cb_channel", 12, 83, lists.cb_channel);
-    label(formatGroup, "Label3", "Audio Quality:", 185, 70);
+    label(formatGroup, "Label3", UI_TEXT("Audio Quality:"), 185, 70);
     audioQualityBox = dropDownList(formatGroup, "cb_audiobitrate", 172, 82, lists.cb_audiobitrate);
 
-    finishGroup = new QGroupBox(QStringLiteral("Output Settings"), this);
+    finishGroup = new QGroupBox(translated("Output Settings"), this);
     finishGroup->setObjectName(QStringLiteral("rg_finish"));
     finishGroup->setGeometry(8, 141, 338, 97);
     finishItems = new QButtonGroup(finishGroup);
-    const char* const finishTexts[] = {"Do nothing after converting finished",
-                                       "Open the target folder after converting finished",
-                                       "Automatically shutdown after converting finished"};
+    const char* const finishTexts[] = {UI_TEXT("Do nothing after converting finished"),
+                                       UI_TEXT("Open the target folder after converting finished"),
+                                       UI_TEXT("Automatically shutdown after converting finished")};
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QLatin1String(finishTexts[i]), finishGroup);
+        auto* item = new QRadioButton(translated(finishTexts[i]), finishGroup);
         item->setGeometry(10, 22 + i * 23, 318, 20);
         finishItems->addButton(item, i);
     }
 
-    okButton = button(this, "Button1", "OK", 48);
-    cancelButton = button(this, "Button2", "Cancel", 200);
+    okButton = button(this, "Button1", UI_TEXT("OK"), 48);
+    cancelButton = button(this, "Button2", UI_TEXT("Cancel"), 200);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -87,6 +89,12 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     setTabOrder(channelsBox, finishItems->button(0));
     setTabOrder(finishItems->button(0), okButton);
     setTabOrder(okButton, cancelButton);
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    fitButtonsToWords(*this);
+    QDialog::showEvent(event);
 }
 
 void SettingsDialog::setFinishAction(int action)

@@ -33,4 +33,7 @@ public:
     QButtonGroup* finishItems = nullptr; // ids 0, 1, 2 as the finish action
     QPushButton* okButton = nullptr;  // Button1
     QPushButton* cancelButton = nullptr; // Button2
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

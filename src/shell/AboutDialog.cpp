@@ -1,8 +1,10 @@
 #include "shell/AboutDialog.h"
 
 #include "platform/Desktop.h"
+#include "platform/FixedTexts.h"
 #include "platform/Guarded.h"
 #include "shell/ProgramNames.h"
+#include "platform/ProgramVersion.h"
 #include "shell/WebPages.h"
 
 #include <QEvent>
@@ -14,16 +16,18 @@ AboutDialog::AboutDialog(QString programDir, QString exeFileName, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       nameLabel(new QLabel(this)),
       makerLabel(new QLabel(this)),
-      webLink(new QLabel(QStringLiteral("Visit our web"), this)),
-      contactButton(new QPushButton(QStringLiteral("Contact us "), this)),
-      closeButton(new QPushButton(QStringLiteral("Close"), this)),
+      versionLabel(new QLabel(translated("Version %1").arg(programVersion()), this)),
+      webLink(new QLabel(translated("Visit our web"), this)),
+      contactButton(new QPushButton(translated("Contact us "), this)),
+      closeButton(new QPushButton(translated("Close"), this)),
       m_programDir(std::move(programDir)),
       m_exeFileName(std::move(exeFileName))
 {
     setObjectName(QStringLiteral("fm_about"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(translated("About"));
     nameLabel->setObjectName(QStringLiteral("Label1"));
     makerLabel->setObjectName(QStringLiteral("Label4"));
+    versionLabel->setObjectName(QStringLiteral("lbl_version"));
     webLink->setObjectName(QStringLiteral("lbl_web"));
     contactButton->setObjectName(QStringLiteral("btn_contact"));
     closeButton->setObjectName(QStringLiteral("btn_close"));
@@ -44,14 +48,15 @@ AboutDialog::AboutDialog(QString programDir, QString exeFileName, QWidget* paren
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(8);
     layout->addWidget(nameLabel);
+    layout->addWidget(versionLabel);
     layout->addWidget(makerLabel);
     layout->addWidget(webLink);
     layout->addSpacing(12);
     layout->addLayout(buttons);
-    setFixedSize(380, 190);
+    setFixedSize(380, 210);
 
     connect(contactButton, &QPushButton::clicked, this, guarded([this] {
-        desktop().openUrl(webPageUrl(m_programDir, WebPage::Contact, isBrandEdition(m_exeFileName)));
+        showPage(webPageUrl(m_programDir, WebPage::Contact, isBrandEdition(m_exeFileName)));
     }));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -61,8 +66,8 @@ void AboutDialog::showEvent(QShowEvent* event)
     if (QWidget* owner = parentWidget())
         move(owner->x() + 160, owner->y() + 100);
     nameLabel->setText(appBaseName(m_exeFileName));
-    makerLabel->setText(isBrandEdition(m_exeFileName) ? QStringLiteral("Made by Qolva Software.")
-                                                         : QStringLiteral("Made by Vel Software."));
+    makerLabel->setText(isBrandEdition(m_exeFileName) ? translated("Made by Qolva Software.")
+                                                         : translated("Made by Vel Software."));
     QDialog::showEvent(event);
 }
 
@@ -73,7 +78,7 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Enter: setLinkColour(Qt::red); break;
         case QEvent::Leave: setLinkColour(Qt::blue); break;
         case QEvent::MouseButtonRelease:
-            desktop().openUrl(webPageUrl(m_programDir, WebPage::WebSite, isBrandEdition(m_exeFileName)));
+            showPage(webPageUrl(m_programDir, WebPage::WebSite, isBrandEdition(m_exeFileName)));
             return true;
         default: break;
         }

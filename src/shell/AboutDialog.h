@@ -6,8 +6,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The small about box of the brand edition's help menu (the classic
-// `Tfm_about`).
+// The small about box of the help menus (the classic `Tfm_about`), with the
+// program's version.
 class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -15,6 +15,7 @@ public:
 
     QLabel* nameLabel;
     QLabel* makerLabel;
+    QLabel* versionLabel;
     QLabel* webLink;
     QPushButton* contactButton;
     QPushButton* closeButton;

@@ -1,31 +1,35 @@
 #include "shell/Language.h"
 
-#include "platform/AppError.h"
-
 #include <QFile>
 #include <QHash>
 
 LanguageLine readLanguageLine(const QString& path, int number)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-
-    LanguageLine result;
-    int count = 0;
-    while (count < number && !file.atEnd()) {
+    if (number < 1 || !file.open(QIODevice::ReadOnly))
+        return {};
+    for (int count = 1; !file.atEnd(); ++count) {
         QByteArray bytes = file.readLine();
+        if (count < number)
+            continue;
         if (bytes.endsWith('\n'))
             bytes.chop(1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        ++count;
-        result.lastLine = QString::fromUtf8(bytes);
+        return {true, QString::fromUtf8(bytes)};
     }
-    result.found = count == number;
-    if (result.found)
-        result.line = result.lastLine;
-    return result;
+    return {};
+}
+
+QStringList languageFiles(const QString& programDir, UiLanguage language)
+{
+    QStringList files;
+    const QString tag = languageTag(language);
+    if (!tag.isEmpty())
+        files.append(programDir + QStringLiteral("language.%1.info").arg(tag));
+    files.append(programDir + QStringLiteral("language.info"));
+    files.append(QStringLiteral(":/builtin/language.info"));
+    return files;
 }
 
 int hintNumberForObject(const QString& objectName)
@@ -55,13 +59,18 @@ void Messages::get(int number, QString& text) const
 {
     if (m_converting() && number != Refused_Converting)
         return;
-    const LanguageLine read = readLanguageLine(m_programDir + QStringLiteral("language.info"), number);
-    if (read.found)
-        text = read.line;
+    QString line;
+    for (const QString& file : languageFiles(m_programDir, uiLanguage())) {
+        line = readLanguageLine(file, number).line;
+        if (!line.isEmpty())
+            break;
+    }
+    if (!line.isEmpty())
+        text = line;
     if (number == GeneralHint)
-        m_showHint(read.lastLine + ' ' + m_appBaseName + '.');
+        m_showHint(line + ' ' + m_appBaseName + '.');
     else if (number < GeneralHint)
-        m_showHint(read.lastLine);
+        m_showHint(line);
 }
 
 QString Messages::text(int number) const

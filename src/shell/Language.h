@@ -1,19 +1,27 @@
 #pragma once
 
+#include "platform/UiLanguage.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 
-// Line n of the language file, read afresh at every call. `lastLine` is the
-// line at which reading stopped (the last line of a file shorter than n).
+// Line n of a language file; not found when the file cannot be read or is
+// shorter than n lines.
 struct LanguageLine {
     bool found = false;
     QString line;
-    QString lastLine;
 };
-// Throws AppError when the file cannot be read.
 LanguageLine readLanguageLine(const QString& path, int number);
+
+// The files a message is looked for in, first to last: the language's own
+// file beside "language.info" ("language.de.info"), "language.info" itself,
+// and the English texts built into the program. A file that is missing, too
+// short or empty at the line gives way to the next, so no message is ever
+// empty while one of them has it.
+QStringList languageFiles(const QString& programDir, UiLanguage language);
 
 // The hint number of a skin object: its own for the named objects, 25 for any
 // other object and for the background.
@@ -35,6 +43,7 @@ public:
 
     // While a conversion runs the hint line belongs to the encoder's status, so
     // every number but 26 is skipped and `text` is left as the caller passed it.
+    // The texts are read afresh at every call, in this run's language.
     void get(int number, QString& text) const;
     QString text(int number) const;
     void showHintFor(const QString& objectName) const;

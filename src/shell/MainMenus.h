@@ -35,6 +35,7 @@ struct MainMenus {
     QAction* help;             // Help1
     QAction* feedback;         // FeedbackandSupport1
     QAction* aboutUs;          // AboutVelVideoConverter1, "About Vel " + the program's name
+    QAction* helpAbout;        // About2: the about box, in this edition too
 
     QMenu* brandHelpMenu; // pop_help, "help" in the brand edition
     QAction* brandHelp;    // Help2

@@ -9,6 +9,7 @@
 #include "joblist/PropertiesDialog.h"
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
+#include "platform/FixedTexts.h"
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
 #include "probe/TimeText.h"
@@ -30,7 +31,7 @@
 namespace {
 constexpr int WindowWidth = 781;
 constexpr int WindowHeight = 558;
-const char* const QuitQuestion = "The convertion is processing, are you sure to quit?";
+const char* const QuitQuestion = UI_TEXT("The convertion is processing, are you sure to quit?");
 } // namespace
 
 MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
@@ -89,7 +90,7 @@ void MainWindow::createControls()
     m_categoryPanel->setObjectName(QStringLiteral("Panel1"));
     m_categoryIcon = new QLabel(m_categoryPanel);
     m_categoryIcon->setObjectName(QStringLiteral("im_mainico"));
-    m_categoryIcon->setToolTip(QStringLiteral("Try"));
+    m_categoryIcon->setToolTip(translated("Try"));
     m_categoryIcon->setGeometry(0, 0, 16, 16);
     m_categoryIcon->setCursor(Qt::PointingHandCursor);
 
@@ -99,23 +100,23 @@ void MainWindow::createControls()
 
     // The buttons' pictures and hints are named by the classic names.
     auto button = [this](const char* name, const char* hint) {
-        return new ImageButton(QString::fromLatin1(name), QString::fromLatin1(hint), this);
+        return new ImageButton(QString::fromLatin1(name), translated(hint), this);
     };
-    m_addFilesButton = button("bt_dvdopen", "Add DVD");
-    m_addFolderButton = button("bt_ifo", "Add IFO file.");
-    m_removeButton = button("bt_remove", "Remove Files");
-    m_clearButton = button("bt_clear", "Clear file list");
-    m_propertiesButton = button("bt_chapte", "Show Title or chapte");
-    m_settingsButton = button("bt_set", "Settings");
-    m_previousButton = button("bt_back", "Back");
-    m_playButton = button("bt_play", "Play");
-    m_nextButton = button("bt_next", "Forward");
-    m_stopPreviewButton = button("bt_playstop", "Play Stop");
-    m_cutButton = button("bt_cut", "Cut");
-    m_snapshotButton = button("bt_images", "save images");
-    m_stopConversionButton = button("Bt_Convertstop", "Stop convert");
-    m_convertButton = button("bt_start", "Start convert");
-    m_aboutUsButton = button("bt_web", "About US");
+    m_addFilesButton = button("bt_dvdopen", UI_TEXT("Add DVD"));
+    m_addFolderButton = button("bt_ifo", UI_TEXT("Add IFO file."));
+    m_removeButton = button("bt_remove", UI_TEXT("Remove Files"));
+    m_clearButton = button("bt_clear", UI_TEXT("Clear file list"));
+    m_propertiesButton = button("bt_chapte", UI_TEXT("Show Title or chapte"));
+    m_settingsButton = button("bt_set", UI_TEXT("Settings"));
+    m_previousButton = button("bt_back", UI_TEXT("Back"));
+    m_playButton = button("bt_play", UI_TEXT("Play"));
+    m_nextButton = button("bt_next", UI_TEXT("Forward"));
+    m_stopPreviewButton = button("bt_playstop", UI_TEXT("Play Stop"));
+    m_cutButton = button("bt_cut", UI_TEXT("Cut"));
+    m_snapshotButton = button("bt_images", UI_TEXT("save images"));
+    m_stopConversionButton = button("Bt_Convertstop", UI_TEXT("Stop convert"));
+    m_convertButton = button("bt_start", UI_TEXT("Start convert"));
+    m_aboutUsButton = button("bt_web", UI_TEXT("About US"));
 
     m_chooser = new ProfileChooser(
         this, m_location.programDir, m_location.exeFileName, m_previewPanel,
@@ -151,16 +152,16 @@ void MainWindow::createDialogs()
 void MainWindow::connectOwners()
 {
     connect(&m_batch, &Batch::stateChanged, this, guarded([this] {
-                m_menus.pause->setText(m_batch.isPaused() ? QStringLiteral("Continue") : QStringLiteral("Pause"));
+                m_menus.pause->setText(m_batch.isPaused() ? translated("Continue") : translated("Pause"));
                 updateCommandStates();
             }));
     connect(&m_batch, &Batch::progressChanged, this, guarded([this](int value) { showConversionProgress(value); }));
     connect(&m_batch, &Batch::finished, this, guarded([this](const BatchOutcome& outcome) { batchEnded(outcome); }));
     connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
     connect(&m_adder, &FileAdder::probing, this,
-            guarded([this](const QString& name) { showHint(QStringLiteral("Adding ") + name); }));
+            guarded([this](const QString& name) { showHint(translated("Adding ") + name); }));
     connect(&m_adder, &FileAdder::notSupported, this, guarded([](const QString& name) {
-                desktop().message(Desktop::Box::Information, name + QStringLiteral(" is not support!"),
+                desktop().message(Desktop::Box::Information, name + translated(" is not support!"),
                                   Desktop::Buttons::Ok);
             }));
     connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why) {
@@ -210,7 +211,7 @@ void MainWindow::runStartUp()
     m_fileList->hide();
     m_chooser->hideHighlightFrame();
     updateCommandStates();
-    m_menus.aboutUs->setText(QStringLiteral("About Vel ") + m_appBaseName);
+    m_menus.aboutUs->setText(translated("About Vel") + ' ' + m_appBaseName);
 }
 
 void MainWindow::layOutControls()
@@ -295,7 +296,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::mayClose()
 {
     if (m_batch.isRunning()) {
-        if (!desktop().message(Desktop::Box::Information, QString::fromLatin1(QuitQuestion), Desktop::Buttons::YesNo))
+        if (!desktop().message(Desktop::Box::Information, translated(QuitQuestion), Desktop::Buttons::YesNo))
             return false;
         stopBatch();
     }

@@ -83,6 +83,9 @@ public:
     // objects all lead here.
     void addFiles();
     void addFolder();
+    // Files named when the program was started, added as if chosen in the
+    // add-files dialog.
+    void addGivenFiles(const QStringList& files);
     void removeSelected();
     void clearList();
     void renameSelected();
@@ -228,4 +231,5 @@ private:
 
     bool m_dragging = false;
     QPoint m_dragPress;
+    int m_popupShift = 0; // of the skin object whose menu opens
 };

@@ -12,6 +12,7 @@
 #include "joblist/PropertiesDialog.h"
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
+#include "platform/FixedTexts.h"
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
 #include "profiles/ProfileChooser.h"
@@ -27,7 +28,7 @@
 #include <QMenu>
 
 namespace {
-const QString FolderCaption = QStringLiteral("File Directory");
+const char* const FolderCaption = UI_TEXT("File Directory");
 } // namespace
 
 void MainWindow::connectCommands()
@@ -67,6 +68,7 @@ void MainWindow::connectCommands()
     onPage(m_menus.ourWebsite, WebPage::WebSite);
     onPage(m_menus.contactUs, WebPage::Support);
     on(m_menus.about, &MainWindow::showAbout);
+    on(m_menus.helpAbout, &MainWindow::showAbout);
     // "Add DVD" and "Add IFO" are disc commands this program does not offer.
     onCheck(m_menus.discCheckAll, true);
     onCheck(m_menus.discUncheckAll, false);
@@ -122,7 +124,7 @@ void MainWindow::addFiles()
 {
     if (!mayAdd())
         return;
-    const QStringList files = desktop().openFiles(this, {QStringLiteral("Open"), addFilesDialogFilters(), true});
+    const QStringList files = desktop().openFiles(this, {translated("Open"), addFilesDialogFilters(), true});
     // A cancelled dialog adds nothing, but it still ends as a click would.
     if (!files.isEmpty())
         m_fileList->show();
@@ -133,11 +135,19 @@ void MainWindow::addFolder()
 {
     if (!mayAdd())
         return;
-    const std::optional<QString> folder = m_folderChooser->choose(FolderCaption);
+    const std::optional<QString> folder = m_folderChooser->choose(translated(FolderCaption));
     if (!folder)
         return;
     m_fileList->show();
     addEntries(FileAdder::folderEntries(*folder), false);
+}
+
+void MainWindow::addGivenFiles(const QStringList& files)
+{
+    if (files.isEmpty() || !mayAdd())
+        return;
+    m_fileList->show();
+    addEntries(FileAdder::fileEntries(files), true);
 }
 
 void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards)
@@ -241,7 +251,7 @@ void MainWindow::chooseOutputFolder()
 
 void MainWindow::openOutputFolder()
 {
-    desktop().openFolder(m_outputFolder);
+    showFolder(m_outputFolder);
 }
 
 void MainWindow::openProfileChooser()
@@ -294,7 +304,7 @@ void MainWindow::startBatch()
     if (m_files.count() == 0)
         return;
     if (m_files.nextChecked(NoRow) == NoRow) {
-        desktop().message(Desktop::Box::Information, QStringLiteral("Please select one file."), Desktop::Buttons::Ok);
+        desktop().message(Desktop::Box::Information, translated("Please select one file."), Desktop::Buttons::Ok);
         return;
     }
     try {
@@ -324,10 +334,10 @@ void MainWindow::stopBatch()
 void MainWindow::batchEnded(const BatchOutcome& outcome)
 {
     if (!outcome.failures.isEmpty())
-        showHint(QStringLiteral("%1 file(s) failed. %2").arg(outcome.failures.size()).arg(outcome.failures.last()));
+        showHint(translated("%1 file(s) failed. %2").arg(outcome.failures.size()).arg(outcome.failures.last()));
     switch (m_finishAction) {
     case FinishOpenFolder:
-        desktop().openFolder(m_outputFolder);
+        showFolder(m_outputFolder);
         break;
     case FinishShutdown:
         desktop().shutdownMachine();
@@ -369,7 +379,7 @@ void MainWindow::takeSnapshot()
 
 void MainWindow::openPage(WebPage page)
 {
-    desktop().openUrl(webPageUrl(m_location.programDir, page, brandEdition()));
+    showPage(webPageUrl(m_location.programDir, page, brandEdition()));
 }
 
 void MainWindow::showAbout()

@@ -118,7 +118,7 @@ void MainWindow::showConversionProgress(int value)
 // has been moved to.
 void MainWindow::popup(QMenu* menu, int x, int y)
 {
-    desktop().popup(*menu, QPoint(this->x() + x, this->y() + y));
+    desktop().popup(*menu, QPoint(this->x() + x + m_popupShift, this->y() + y));
 }
 
 void MainWindow::popupHelp()
@@ -170,8 +170,12 @@ void MainWindow::skinClicked(SkinObject* source)
     };
     if (!source)
         return;
-    if (const auto command = commands.find(source->name()); command != commands.end())
+    if (const auto command = commands.find(source->name()); command != commands.end()) {
+        // Captions that a language's longer words made wider push the ones
+        // after them right: their menus open as much further right.
+        m_popupShift = source->rect().left() - source->skinRect().left();
         (*command)(*this);
+    }
 }
 
 void MainWindow::skinPressed(SkinObject* source)
@@ -195,13 +199,7 @@ void MainWindow::skinReleased(SkinObject* source)
 
 void MainWindow::skinPointerMoved(SkinObject* source)
 {
-    // A language file that cannot be read would otherwise raise an error box
-    // at every move of the mouse; the hint line says what is wrong instead.
-    try {
-        m_messages.showHintFor(source ? source->name() : QString());
-    } catch (const AppError& error) {
-        showHint(error.text());
-    }
+    m_messages.showHintFor(source ? source->name() : QString());
 }
 
 void MainWindow::skinScrollTracked(SkinObject* source, int position)

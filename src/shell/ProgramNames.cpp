@@ -1,7 +1,7 @@
 #include "shell/ProgramNames.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -44,8 +44,19 @@ QString defaultOutputFolder()
     return withSeparator(QDir::homePath()) + QStringLiteral("My Video/");
 }
 
+ProgramLocation programLocation(const QString& startedAs, const QString& executable)
+{
+    const QFileInfo real(executable);
+    const QString name = QFileInfo(startedAs).fileName();
+    return {withSeparator(real.absolutePath()), name.isEmpty() ? real.fileName() : name};
+}
+
 ProgramLocation runningProgram()
 {
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return {withSeparator(exe.absolutePath()), exe.fileName()};
+    QFile commandLine(QStringLiteral("/proc/self/cmdline"));
+    QByteArray startedAs;
+    if (commandLine.open(QIODevice::ReadOnly))
+        startedAs = commandLine.readAll().split('\0').value(0);
+    return programLocation(QFile::decodeName(startedAs),
+                           QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
 }

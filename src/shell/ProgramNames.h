@@ -25,9 +25,18 @@ QString settingsFolder();
 QString defaultOutputFolder();
 
 // Where the running program is: its folder (with a trailing separator) and the
-// file name of its executable.
+// name it was started by.
 struct ProgramLocation {
     QString programDir;
     QString exeFileName;
 };
+
+// A link to the executable under another name counts as that name (settings
+// files, editions), as a copy under that name would; the program's files are
+// found beside the real executable, wherever the link lies. `startedAs` is
+// the command's first word (argv[0]), `executable` the real file.
+ProgramLocation programLocation(const QString& startedAs, const QString& executable);
+
+// The running program's location, read from the system's record of this
+// process: it needs no application object.
 ProgramLocation runningProgram();

@@ -5,8 +5,11 @@
 #include "shell/MainSettings.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramNames.h"
+#include "shell/QtTranslations.h"
+#include "skin/Pictures.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <clocale>
 
@@ -19,8 +22,12 @@ CommandLineSetup commandLineSetup()
     const ProgramLocation location = runningProgram();
     const QString baseName = appBaseName(location.exeFileName);
     const MainSettings saved(settingsFolder() + mainSettingsFileName(baseName));
-    return {location.programDir, location.exeFileName, settingsFolder() + profileSettingsFileName(baseName),
-            saved.startProfile(location.exeFileName), saved.outputFolder()};
+    return {location.programDir,
+            location.exeFileName,
+            settingsFolder() + mainSettingsFileName(baseName),
+            settingsFolder() + profileSettingsFileName(baseName),
+            saved.startProfile(location.exeFileName),
+            saved.outputFolder()};
 }
 
 } // namespace
@@ -43,12 +50,26 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Video Converter"));
+    app.setDesktopFileName(QStringLiteral("videoconverter"));
     // The preview library reads numbers the C way whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    installQtTranslations(app);
     setDesktop(std::make_unique<DesktopQt>());
-    MainWindow window(runningProgram());
+    const ProgramLocation program = runningProgram();
+    app.setWindowIcon(programIcon(program.programDir));
+    MainWindow window(program);
     endOnSignals(window);
     window.show();
+    // Files named on the command line (a file manager's "Open with") are
+    // added as if chosen in the add-files dialog; Qt has taken its own
+    // options out already.
+    QStringList files;
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (!argument.startsWith('-'))
+            files.append(QFileInfo(argument).absoluteFilePath());
+    }
+    if (window.startedUp())
+        window.addGivenFiles(files);
     const int status = app.exec();
     return window.startedUp() ? status : 1;
 }

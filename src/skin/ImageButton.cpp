@@ -14,11 +14,11 @@ ImageButton::ImageButton(const QString& name, const QString& hint, QWidget* pare
 
 void ImageButton::loadPictures(const QString& programDir)
 {
-    const QString base = programDir + QStringLiteral("images/buttons/") + objectName();
+    const QString base = QStringLiteral("buttons/") + objectName();
     const qreal ratio = devicePixelRatioF();
-    m_normal = loadPicture(base + QStringLiteral(".png"), ratio);
-    m_over = loadPicture(base + QStringLiteral("_over.png"), ratio);
-    m_disabled = loadPicture(base + QStringLiteral("_disabled.png"), ratio);
+    m_normal = loadPicture(picturePath(programDir, base + QStringLiteral(".png")), ratio);
+    m_over = loadPicture(picturePath(programDir, base + QStringLiteral("_over.png")), ratio);
+    m_disabled = loadPicture(picturePath(programDir, base + QStringLiteral("_disabled.png")), ratio);
     resize(sizeHint());
     update();
 }

@@ -1,6 +1,7 @@
 #include "skin/SkinFile.h"
 
 #include "platform/AppError.h"
+#include "platform/FixedTexts.h"
 
 #include <QFile>
 
@@ -180,8 +181,9 @@ private:
     {
         const auto [key, value] = split(setting);
         SkinStyle& style = layout.style;
+        // The skin's words are the program's: they show in the user's language.
         if (key == "text")
-            layout.text = value;
+            layout.text = translated(value);
         else if (key == "colour")
             style.colour = colourValue(value);
         else if (key == "fill")

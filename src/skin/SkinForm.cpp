@@ -1,5 +1,7 @@
 #include "skin/SkinForm.h"
 
+#include <algorithm>
+
 SkinForm::SkinForm(const SkinFormLayout& layout) : m_name(layout.name), m_size(layout.size), m_fill(layout.fill)
 {
     for (const SkinObjectLayout& object : layout.objects)
@@ -29,4 +31,25 @@ SkinObject* SkinForm::objectAt(const QPoint& point) const
             shown = object;
     }
     return shown;
+}
+
+void SkinForm::fitMenuCaptions(const std::function<int(const SkinObject&)>& neededWidth)
+{
+    std::vector<SkinObject*> captions;
+    for (const auto& object : m_objects) {
+        if (object->kind() == SkinKind::Menu)
+            captions.push_back(object.get());
+    }
+    std::sort(captions.begin(), captions.end(),
+              [](const SkinObject* a, const SkinObject* b) { return a->rect().left() < b->rect().left(); });
+    for (SkinObject* caption : captions) {
+        const int growth = caption->text().isEmpty() ? 0 : neededWidth(*caption) - caption->rect().width();
+        if (growth <= 0)
+            continue;
+        caption->setRect(caption->rect().adjusted(0, 0, growth, 0));
+        for (SkinObject* later : captions) {
+            if (later->rect().left() > caption->rect().left() && later->rect().top() == caption->rect().top())
+                later->setRect(later->rect().translated(growth, 0));
+        }
+    }
 }

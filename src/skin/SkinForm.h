@@ -3,6 +3,7 @@
 #include "skin/SkinFile.h"
 #include "skin/SkinObject.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     // The object under a point: the topmost one that answers the mouse, else
     // the topmost one that is shown; none over the bare background.
     SkinObject* objectAt(const QPoint& point) const;
+
+    // Widens every menu caption whose words need more room than the skin
+    // gave it (a language's words are often longer than the English ones);
+    // the captions after it on the same strip move right as far.
+    // `neededWidth` measures the room an object's words take.
+    void fitMenuCaptions(const std::function<int(const SkinObject&)>& neededWidth);
 
 private:
     QString m_name;

@@ -42,6 +42,8 @@ public:
 
     QRect rect() const { return m_rect; }
     void setRect(const QRect& rect);
+    // Where the skin file put the object, before the program moved it.
+    QRect skinRect() const { return m_skinRect; }
 
     bool isOn() const { return m_on; }
     void setOn(bool on);
@@ -66,6 +68,7 @@ private:
     QString m_name;
     SkinKind m_kind;
     QRect m_rect;
+    QRect m_skinRect;
     SkinStyle m_style;
     SkinAction m_action;
     bool m_on;

@@ -3,12 +3,14 @@
 #include "skin/Pictures.h"
 #include "skin/Skin.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QString folder, SkinControl* skin)
     : QWidget(window), m_form(std::move(form)), m_folder(std::move(folder)), m_skin(skin)
@@ -19,8 +21,26 @@ SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QStrin
     lower();
     show();
     window->installEventFilter(this);
+    m_form->fitMenuCaptions([this](const SkinObject& object) {
+        const qreal padding = object.rect().width() - textArea(object).width();
+        return int(std::ceil(QFontMetricsF(textFont(font(), object.style())).horizontalAdvance(object.text()) + padding));
+    });
     for (const auto& object : m_form->objects())
         object->setRepaint([this](const QRect& area) { update(area.adjusted(-4, -4, 4, 4)); });
+}
+
+QFont SkinSurface::textFont(const QFont& base, const SkinStyle& style)
+{
+    QFont font = base;
+    font.setPixelSize(style.fontSize);
+    font.setBold(style.bold);
+    return font;
+}
+
+QRectF SkinSurface::textArea(const SkinObject& object)
+{
+    const qreal padding = object.kind() == SkinKind::Text ? 0 : object.kind() == SkinKind::Menu ? 2 : 6;
+    return QRectF(object.rect()).adjusted(padding, 0, -padding, 0);
 }
 
 bool SkinSurface::eventFilter(QObject* watched, QEvent* event)
@@ -92,15 +112,11 @@ void SkinSurface::paintObject(QPainter& painter, const SkinObject& object)
     if (!style.glyph.isEmpty())
         paintGlyph(painter, style.glyph, area, style.colour);
     if (!object.text().isEmpty()) {
-        QFont font = painter.font();
-        font.setPixelSize(style.fontSize);
-        font.setBold(style.bold);
-        painter.setFont(font);
+        painter.setFont(textFont(painter.font(), style));
         painter.setPen(style.colour);
-        const qreal padding = object.kind() == SkinKind::Text ? 0 : object.kind() == SkinKind::Menu ? 2 : 6;
-        const QRectF textArea = area.adjusted(padding, 0, -padding, 0);
-        const QString shown = painter.fontMetrics().elidedText(object.text(), Qt::ElideRight, int(textArea.width()));
-        painter.drawText(textArea, int(object.kind() == SkinKind::Text ? style.align : Qt::AlignCenter), shown);
+        const QRectF room = textArea(object);
+        const QString shown = painter.fontMetrics().elidedText(object.text(), Qt::ElideRight, int(room.width()));
+        painter.drawText(room, int(object.kind() == SkinKind::Text ? style.align : Qt::AlignCenter), shown);
     }
 }
 

@@ -21,6 +21,11 @@ public:
     SkinForm& form() const { return *m_form; }
     SkinObject* hovered() const { return m_hovered; }
 
+    // How an object's words are drawn: their font, from the window's, and
+    // the room they have within the object.
+    static QFont textFont(const QFont& base, const SkinStyle& style);
+    static QRectF textArea(const SkinObject& object);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -26,7 +26,10 @@
 namespace {
 
 const QString BuiltProgram = QStringLiteral(VC_PROGRAM_DIR "VideoConverter");
-const QString ShortUsage = QStringLiteral("Usage: VideoConverter --convert [options] FILE|FOLDER...\n");
+const QString Usage = QStringLiteral("Usage:\n"
+                                     "  VideoConverter [FILE...]\n"
+                                     "  VideoConverter --convert [OPTION...] FILE|FOLDER...\n"
+                                     "  VideoConverter --list-profiles | --help | --version\n");
 
 // The built program run the way a script runs it on a machine without a
 // display, from the session's home folder.
@@ -37,6 +40,10 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"})
             environment.remove(name);
+        // The texts checked here are the English ones, whatever the machine's language.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert("LANG", "C.UTF-8");
         m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(session.home());
     }
@@ -188,8 +195,8 @@ TEST_F(ProgramRunTest, ListsTheProfilesAndHelpsWithoutADisplay)
     help.run({"--help"});
     EXPECT_EQ(help.status(), 0);
     const QString helpText = help.out();
-    EXPECT_TRUE(helpText.startsWith(ShortUsage));
-    EXPECT_TRUE(helpText.contains("Exit status: 0 every file converted, 1 a file failed, 2 bad usage,"));
+    EXPECT_TRUE(helpText.startsWith(Usage + '\n'));
+    EXPECT_TRUE(helpText.contains("\nExit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the\n"));
 
     Program version(session);
     version.run({"--version"});
@@ -223,7 +230,7 @@ TEST_F(ProgramRunTest, BadUsageEndsWithStatusTwoAndTheShortUsage)
         EXPECT_EQ(program.status(), 2) << what.toStdString();
         const QString err = program.err().replace(session.home(), QString());
         EXPECT_TRUE(err.startsWith("VideoConverter: " + QString::fromUtf8(row.error))) << err.toStdString();
-        EXPECT_TRUE(err.endsWith(ShortUsage + "       VideoConverter --list-profiles | --help | --version\n"))
+        EXPECT_TRUE(err.endsWith(Usage))
             << err.toStdString();
         EXPECT_EQ(program.out(), "") << what.toStdString();
     }

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "probe/TimeText.h"
 #include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
 
 #include <QSignalSpy>
 
@@ -209,6 +210,23 @@ TEST_F(FileList, StatusAndWhyAFileFailed)
     files.setChecked(a, false);
     EXPECT_TRUE(changes.isEmpty());
     EXPECT_EQ(column(FileListModel::StatusColumn), QStringList({"Finish"}));
+}
+
+// The words others write into the status column show in the user's
+// language; the model keeps them as written, and a progress shows as it is.
+TEST_F(FileList, StatusWordsShowInTheUsersLanguage)
+{
+    UiLanguageScope french(UiLanguage::French);
+    const RowId a = add("a");
+    const RowId b = add("b");
+    const RowId c = add("c");
+    files.setStatus(a, "Finish");
+    files.setStatus(b, "42.17%");
+    EXPECT_EQ(column(FileListModel::StatusColumn), QStringList({"Terminé", "42.17%", "État"}));
+    EXPECT_EQ(files.file(a)->status, "Finish");
+    files.setStatus(c, "Title");
+    EXPECT_EQ(text(c, FileListModel::StatusColumn), "Title") << "only the status words are translated";
+    EXPECT_EQ(files.headerData(FileListModel::StatusColumn, Qt::Horizontal, Qt::DisplayRole), "État");
 }
 
 TEST_F(FileList, RenamingTakesAnyTextButAnEmptyOne)

@@ -1,4 +1,3 @@
-#include "platform/AppError.h"
 #include "shell/Language.h"
 #include "support/TestEnvironment.h"
 
@@ -18,6 +17,13 @@ struct Fixture {
     Messages messages{session.home(), "MyConv", [this] { return converting; },
                       [this](const QString& text) { hints.append(text); }};
 };
+
+// A line of the English file the build ships, which the program also
+// carries built in.
+QString shippedLine(int number)
+{
+    return readLanguageLine(QStringLiteral(VC_PROGRAM_DIR "language.info"), number).line;
+}
 
 QByteArray numberedLines(int count)
 {
@@ -39,12 +45,12 @@ TEST(Language, MessagesAreLinesByNumber)
     EXPECT_EQ(f.hints, (QStringList{"line 3", "line 25 MyConv."}));
 }
 
-TEST(Language, LoneLineFeedsAndEmptyLines)
+TEST(Language, LoneLineFeedsEndLinesToo)
 {
-    Fixture f("one\n\nthree\r\nfour");
-    EXPECT_EQ(f.messages.text(2), "");
+    Fixture f("one\ntwo\r\nthree");
+    EXPECT_EQ(f.messages.text(1), "one");
+    EXPECT_EQ(f.messages.text(2), "two");
     EXPECT_EQ(f.messages.text(3), "three");
-    EXPECT_EQ(f.messages.text(4), "four");
 }
 
 TEST(Language, ReadAfreshAtEveryCall)
@@ -68,22 +74,61 @@ TEST(Language, WhileConvertingOnly26IsLookedUp)
     EXPECT_TRUE(f.hints.isEmpty());
 }
 
-TEST(Language, ShortFileKeepsTheTextAndHintsTheLastLine)
+// Each message is taken from the first file that has it: the language's own,
+// then "language.info", then the English texts built into the program. A
+// missing file, a short one or an empty line gives way to the next, so no
+// question is ever asked with an empty box.
+TEST(Language, EachLineFallsBackOnItsOwn)
 {
-    Fixture f("first\nlast\n");
-    QString text = "kept";
-    f.messages.get(30, text);
-    EXPECT_EQ(text, "kept");
-    f.messages.get(25, text);
-    EXPECT_EQ(text, "kept");
-    f.messages.get(12, text);
-    EXPECT_EQ(f.hints, (QStringList{"last MyConv.", "last"}));
+    const QByteArray german = numberedLines(37).replace("line", "Zeile");
+    QByteArray germanWithAGap = german;
+    germanWithAGap.replace("Zeile 29\r\n", "\r\n");
+    struct Case {
+        const char* name;
+        UiLanguage language;
+        QByteArray ownFile; // null: no such file
+        QByteArray englishFile;
+        int number;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the language's own line", UiLanguage::German, german, numberedLines(37), 29, "Zeile 29"},
+        {"no file of the language", UiLanguage::German, {}, numberedLines(37), 29, "line 29"},
+        {"a short file of the language", UiLanguage::German, numberedLines(3), numberedLines(37), 29, "line 29"},
+        {"within the short file", UiLanguage::German, numberedLines(3).replace("line", "Zeile"), numberedLines(37), 3,
+         "Zeile 3"},
+        {"an empty line of the language", UiLanguage::German, germanWithAGap, numberedLines(37), 29, "line 29"},
+        {"no language file at all", UiLanguage::German, {}, {}, 29, shippedLine(29)},
+        {"a short English file", UiLanguage::German, {}, numberedLines(20), 26, shippedLine(26)},
+        {"an empty English line", UiLanguage::English, {}, "\r\n", 1, shippedLine(1)},
+        {"a hint, no file of the language", UiLanguage::French, {}, numberedLines(37), 7, "line 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiLanguageScope language(c.language);
+        TestSession session;
+        if (!c.englishFile.isNull())
+            session.writeFile("language.info", c.englishFile);
+        if (!c.ownFile.isNull())
+            session.writeFile(QStringLiteral("language.%1.info").arg(languageTag(c.language)), c.ownFile);
+        QStringList hints;
+        const Messages messages(session.home(), "MyConv", [] { return false; },
+                                [&hints](const QString& text) { hints.append(text); });
+        QString text = "untouched";
+        messages.get(c.number, text);
+        EXPECT_EQ(text, c.expected);
+        if (c.number <= Messages::GeneralHint) {
+            EXPECT_EQ(hints, QStringList{c.expected});
+        }
+    }
 }
 
-TEST(Language, MissingFileRaisesAnError)
+TEST(Language, TheGreetingOfTheHintLineFallsBackToo)
 {
+    UiLanguageScope german(UiLanguage::German);
     Fixture f{QByteArray()};
-    EXPECT_THROW(f.messages.text(26), AppError);
+    f.messages.showHintFor("no such object");
+    EXPECT_EQ(f.hints, QStringList{shippedLine(25) + " MyConv."});
 }
 
 TEST(Language, HintNumbersByObjectName)
@@ -98,11 +143,16 @@ TEST(Language, HintNumbersByObjectName)
     EXPECT_EQ(hintNumberForObject(""), 25);
 }
 
-TEST(Language, ShippedFileHasATextForEveryNumberInUse)
+// Every language's own file has each message in use, so none of them falls
+// back to English.
+TEST(Language, ShippedFilesHaveATextForEveryNumberInUse)
 {
-    Messages messages(VC_PROGRAM_DIR, "VideoConverter", [] { return false; }, [](const QString&) {});
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 37})
-        EXPECT_FALSE(messages.text(n).trimmed().isEmpty()) << n;
+    for (const UiLanguage language : AllUiLanguages) {
+        const QString file = languageFiles(VC_PROGRAM_DIR, language).first();
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                      27, 29, 30, 37})
+            EXPECT_FALSE(readLanguageLine(file, n).line.trimmed().isEmpty()) << file.toStdString() << " " << n;
+    }
 }
 
 } // namespace

@@ -227,7 +227,8 @@ TEST_F(SkinnedMain, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(captions(m.editMenu), QStringList({"Remove", "Clear", "Rename", "-", "Select All", "Unselect All"}));
     EXPECT_EQ(captions(m.convertMenu), QStringList({"Convert", "Pause", "Stop"}));
     EXPECT_EQ(captions(m.toolsMenu), QStringList({"Settings"}));
-    EXPECT_EQ(captions(m.helpMenu), QStringList({"Help", "-", "Feedback and Support", "-", "About Vel MyConv"}));
+    EXPECT_EQ(captions(m.helpMenu),
+              QStringList({"Help", "-", "Feedback and Support", "-", "About Vel MyConv", "About"}));
     EXPECT_EQ(captions(m.brandHelpMenu), QStringList({"Help", "Support", "Our Website", "Contact us", "-", "About"}));
     EXPECT_EQ(captions(m.discMenu), QStringList({"Add DVD", "Add IFO", "-", "Select All", "Unselect ALL", "-",
                                                 "Convert", "Stop", "-", "Exit"}));
@@ -424,13 +425,13 @@ TEST_F(SkinnedMain, HintsFollowThePointer)
     main().stopBatch();
 }
 
-TEST_F(SkinnedMain, AMissingLanguageFileShowsInTheHintLineNotInBoxes)
+TEST_F(SkinnedMain, AMissingLanguageFileGivesTheBuiltInTexts)
 {
     const ProgramLocation location{programFolderWith(session, {{"language.info", QByteArray()}}), "VideoConverter"};
     start({}, &location);
     main().skinPointerMoved(object("browse"));
     EXPECT_TRUE(desktop->messages.isEmpty());
-    EXPECT_TRUE(object("hint")->text().contains("language.info")) << object("hint")->text().toStdString();
+    EXPECT_EQ(object("hint")->text(), QString::fromUtf8(languageLine(19)));
 }
 
 TEST_F(SkinnedMain, SeekBarsMarkTheDrag)

@@ -35,3 +35,26 @@ TEST(ProgramNames, FoldersComeFromTheSession)
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(settingsFolder(), session.home() + ".config/");
 }
+
+TEST(ProgramNames, TheNameStartedByWithTheRealExecutablesFolder)
+{
+    struct Case {
+        const char* startedAs;
+        const char* executable;
+        const char* folder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"/usr/lib/videoconverter/VideoConverter", "/usr/lib/videoconverter/VideoConverter", "/usr/lib/videoconverter/",
+         "VideoConverter"},
+        {"VideoConverter", "/usr/lib/videoconverter/VideoConverter", "/usr/lib/videoconverter/", "VideoConverter"},
+        {"/home/me/bin/qolva conv", "/opt/vc/VideoConverter", "/opt/vc/", "qolva conv"},
+        {"./My.Conv", "/opt/vc/VideoConverter", "/opt/vc/", "My.Conv"},
+        {"", "/opt/vc/VideoConverter", "/opt/vc/", "VideoConverter"},
+    };
+    for (const Case& c : cases) {
+        const ProgramLocation location = programLocation(c.startedAs, c.executable);
+        EXPECT_EQ(location.programDir, c.folder) << c.startedAs;
+        EXPECT_EQ(location.exeFileName, c.name) << c.startedAs;
+    }
+}

@@ -33,14 +33,16 @@ void RecordingDesktop::popup(QMenu&, const QPoint&)
     ADD_FAILURE() << "a menu was opened";
 }
 
-void RecordingDesktop::openFolder(const QString& path)
+bool RecordingDesktop::openFolder(const QString& path)
 {
     ADD_FAILURE() << "a folder was opened: " << path.toStdString();
+    return true;
 }
 
-void RecordingDesktop::openUrl(const QString& url)
+bool RecordingDesktop::openUrl(const QString& url)
 {
     ADD_FAILURE() << "a page was opened: " << url.toStdString();
+    return true;
 }
 
 void RecordingDesktop::shutdownMachine()

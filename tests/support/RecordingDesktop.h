@@ -20,8 +20,8 @@ public:
     QStringList openFiles(QWidget* parent, const OpenFilesRequest& request) override;
     int exec(QDialog& dialog) override;
     void popup(QMenu& menu, const QPoint& globalPos) override;
-    void openFolder(const QString& path) override;
-    void openUrl(const QString& url) override;
+    bool openFolder(const QString& path) override;
+    bool openUrl(const QString& url) override;
     void shutdownMachine() override;
 
     QList<Message> messages;

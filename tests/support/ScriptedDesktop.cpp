@@ -44,14 +44,20 @@ void ScriptedDesktop::popup(QMenu& menu, const QPoint& globalPos)
     popups.append({&menu, globalPos});
 }
 
-void ScriptedDesktop::openFolder(const QString& path)
+bool ScriptedDesktop::openFolder(const QString& path)
 {
+    if (nothingOpens)
+        return false;
     openedFolders.append(path);
+    return true;
 }
 
-void ScriptedDesktop::openUrl(const QString& url)
+bool ScriptedDesktop::openUrl(const QString& url)
 {
+    if (nothingOpens)
+        return false;
     openedUrls.append(url);
+    return true;
 }
 
 void ScriptedDesktop::shutdownMachine()

@@ -30,8 +30,8 @@ public:
     QStringList openFiles(QWidget* parent, const OpenFilesRequest& request) override;
     int exec(QDialog& dialog) override;
     void popup(QMenu& menu, const QPoint& globalPos) override;
-    void openFolder(const QString& path) override;
-    void openUrl(const QString& url) override;
+    bool openFolder(const QString& path) override;
+    bool openUrl(const QString& url) override;
     void shutdownMachine() override;
 
     // Answers for Yes/No boxes, taken in order; an empty script answers No.
@@ -42,6 +42,8 @@ public:
     // the dialog and returns its result code. An empty script rejects.
     std::deque<std::function<int(QDialog&)>> dialogSteps;
     QList<OpenFilesRequest> fileRequests;
+    // As on a desktop without a file manager or a browser: nothing opens.
+    bool nothingOpens = false;
 
     QList<Message> messages;
     QList<Popup> popups;

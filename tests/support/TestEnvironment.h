@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UiLanguage.h"
 #include "shell/ProgramNames.h"
 
 #include <QByteArray>
@@ -39,3 +40,12 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 // replaced (or removed, for an empty content). Returns the folder with a
 // trailing separator.
 QString programFolderWith(const TestSession& session, const QHash<QString, QByteArray>& replacedFiles);
+
+// Speaks another language for the lifetime of a test, then English again.
+class UiLanguageScope {
+public:
+    explicit UiLanguageScope(UiLanguage language) { setUiLanguage(language); }
+    ~UiLanguageScope() { setUiLanguage(UiLanguage::English); }
+    UiLanguageScope(const UiLanguageScope&) = delete;
+    UiLanguageScope& operator=(const UiLanguageScope&) = delete;
+};

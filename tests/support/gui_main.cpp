@@ -1,3 +1,4 @@
+#include "platform/UiLanguage.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
         return 77;
     }
     QApplication app(argc, argv);
+    // The tests read the program's English texts, whatever the locale of
+    // the machine they run on.
+    setUiLanguage(UiLanguage::English);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,10 @@
 
 #include "Glyphs.h"
 
+#include "platform/FixedTexts.h"
+#include "skin/Pictures.h"
+
+#include <QLinearGradient>
 #include <QList>
 
 namespace {
@@ -20,21 +24,21 @@ struct Button {
 const QList<Button>& buttons()
 {
     static const QList<Button> list = {
-        {"bt_dvdopen", {66, 46}, Look::Tool, "addfile", "Add Files"},
-        {"bt_ifo", {66, 46}, Look::Tool, "addfolder", "Add Folder"},
-        {"bt_remove", {66, 46}, Look::Tool, "remove", "Remove"},
-        {"bt_clear", {66, 46}, Look::Tool, "clear", "Clear"},
-        {"bt_chapte", {66, 46}, Look::Tool, "info", "Properties"},
-        {"bt_set", {66, 46}, Look::Tool, "settings", "Settings"},
+        {"bt_dvdopen", {66, 46}, Look::Tool, "addfile", UI_TEXT("Add Files")},
+        {"bt_ifo", {66, 46}, Look::Tool, "addfolder", UI_TEXT("Add Folder")},
+        {"bt_remove", {66, 46}, Look::Tool, "remove", UI_TEXT("Remove")},
+        {"bt_clear", {66, 46}, Look::Tool, "clear", UI_TEXT("Clear")},
+        {"bt_chapte", {66, 46}, Look::Tool, "info", UI_TEXT("Properties")},
+        {"bt_set", {66, 46}, Look::Tool, "settings", UI_TEXT("Settings")},
         {"bt_back", {38, 38}, Look::Round, "back", ""},
         {"bt_play", {38, 38}, Look::Round, "play", ""},
         {"bt_next", {38, 38}, Look::Round, "next", ""},
         {"bt_playstop", {38, 38}, Look::Round, "stop", ""},
         {"bt_cut", {38, 38}, Look::Round, "cut", ""},
         {"bt_images", {38, 38}, Look::Round, "camera", ""},
-        {"bt_start", {215, 58}, Look::Primary, "convert", "Convert"},
-        {"Bt_Convertstop", {215, 58}, Look::Danger, "stop", "Stop"},
-        {"bt_web", {80, 18}, Look::TitleLink, "", "About us"},
+        {"bt_start", {215, 58}, Look::Primary, "convert", UI_TEXT("Convert")},
+        {"Bt_Convertstop", {215, 58}, Look::Danger, "stop", UI_TEXT("Stop")},
+        {"bt_web", {80, 18}, Look::TitleLink, "", UI_TEXT("About us")},
     };
     return list;
 }
@@ -49,12 +53,36 @@ QString suffix(State state)
     return {};
 }
 
-void drawButton(QPainter& p, const Button& b, State state, const QHash<QString, QColor>& c)
+QFont labelFont(Look look)
+{
+    switch (look) {
+    case Look::Tool:
+    case Look::TitleLink: return pictureFont(11);
+    case Look::Primary:
+    case Look::Danger: return pictureFont(18, true);
+    case Look::Round: break;
+    }
+    return {};
+}
+
+// The width a label may take: the primary buttons put their glyph beside it.
+qreal labelRoom(const Button& b)
+{
+    switch (b.look) {
+    case Look::Tool: return b.size.width() - 4;
+    case Look::TitleLink: return b.size.width() - 8;
+    case Look::Primary:
+    case Look::Danger: return b.size.width() - 30 - 24;
+    case Look::Round: break;
+    }
+    return 0;
+}
+
+void drawButton(QPainter& p, const Button& b, const QString& label, State state, const QHash<QString, QColor>& c)
 {
     const QRectF area(QPointF(0, 0), QSizeF(b.size));
     const bool over = state == State::Over;
     const bool off = state == State::Disabled;
-    const QString label = QString::fromUtf8(b.label);
     switch (b.look) {
     case Look::Tool: {
         if (over) {
@@ -66,7 +94,7 @@ void drawButton(QPainter& p, const Button& b, State state, const QHash<QString, 
             p.drawRoundedRect(area.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
         }
         drawGlyph(p, b.glyph, QRectF(23, 5, 20, 20), off ? c["faint"] : over ? c["accenthover"] : c["accent"]);
-        p.setFont(pictureFont(11));
+        p.setFont(labelFont(b.look));
         p.setPen(off ? c["faint"] : c["text"]);
         p.drawText(QRectF(0, 28, b.size.width(), 15), Qt::AlignCenter, label);
         break;
@@ -89,7 +117,7 @@ void drawButton(QPainter& p, const Button& b, State state, const QHash<QString, 
         p.setBrush(off ? c["track"] : fill);
         p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         const QColor ink = off ? c["faint"] : c["card"];
-        p.setFont(pictureFont(18, true));
+        p.setFont(labelFont(b.look));
         const qreal textWidth = p.fontMetrics().horizontalAdvance(label);
         const qreal left = (b.size.width() - textWidth - 30) / 2.0;
         drawGlyph(p, b.glyph, QRectF(left, 19, 20, 20), ink);
@@ -103,7 +131,7 @@ void drawButton(QPainter& p, const Button& b, State state, const QHash<QString, 
             p.setBrush(c["titlehover"]);
             p.drawRoundedRect(area, 3, 3);
         }
-        p.setFont(pictureFont(11));
+        p.setFont(labelFont(b.look));
         p.setPen(off ? c["faint"] : over ? c["titletext"] : c["menutext"]);
         p.drawText(area, Qt::AlignCenter, label);
         break;
@@ -113,13 +141,44 @@ void drawButton(QPainter& p, const Button& b, State state, const QHash<QString, 
 
 } // namespace
 
-void writeButtonPictures(const PictureWriter& writer, const QHash<QString, QColor>& palette)
+void writeButtonPictures(const PictureWriter& writer, const QHash<QString, QColor>& palette, UiLanguage language)
 {
+    const QString tag = languageTag(language);
+    const QString folder = tag.isEmpty() ? QStringLiteral("images/buttons/") : "images/" + tag + "/buttons/";
     for (const Button& button : buttons()) {
+        const QString label = translatedShort(language, QString::fromUtf8(button.label));
+        // Buttons without words are the same in every language.
+        if (label.isEmpty() && !tag.isEmpty())
+            continue;
+        if (!label.isEmpty())
+            writer.checkFits(folder + button.name, label, labelFont(button.look), labelRoom(button));
         for (const State state : {State::Normal, State::Over, State::Disabled}) {
-            writer.write(QStringLiteral("images/buttons/%1%2.png").arg(button.name, suffix(state)), button.size,
-                         [&](QPainter& p) { drawButton(p, button, state, palette); });
+            writer.write(folder + button.name + suffix(state) + ".png", button.size,
+                         [&](QPainter& p) { drawButton(p, button, label, state, palette); });
         }
+    }
+}
+
+void writeProgramIcon(const PictureWriter& writer, const QHash<QString, QColor>& palette)
+{
+    for (const int size : ProgramIconSizes) {
+        writer.writeOnce(QStringLiteral("images/icon/%1.png").arg(size), {size, size}, [&](QPainter& p) {
+            // Drawn on a grid of 64; small sizes keep a margin of whole pixels.
+            p.scale(size / 64.0, size / 64.0);
+            QLinearGradient fill(0, 4, 0, 60);
+            fill.setColorAt(0, palette["accent"].lighter(115));
+            fill.setColorAt(1, palette["accentpressed"]);
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawRoundedRect(QRectF(4, 4, 56, 56), 13, 13);
+            // A film strip's holes along the top and bottom edges.
+            p.setBrush(QColor(255, 255, 255, 90));
+            for (int hole = 0; hole < 5; ++hole) {
+                p.drawRoundedRect(QRectF(11 + hole * 9.5, 9, 5, 4), 1, 1);
+                p.drawRoundedRect(QRectF(11 + hole * 9.5, 51, 5, 4), 1, 1);
+            }
+            drawGlyph(p, "play", QRectF(15, 15, 34, 34), palette["card"]);
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PictureWriter.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QImage>
 
@@ -24,11 +25,39 @@ void PictureWriter::write(const QString& relativePath, QSize size, const std::fu
         }
         const QString path = scale == 1 ? target.filePath()
                                         : target.path() + '/' + target.completeBaseName() + "@2x." + target.suffix();
-        const QImage out = bitmap ? image.convertToFormat(QImage::Format_RGB32) : image;
-        if (!out.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++m_failures;
-        }
+        save(bitmap ? image.convertToFormat(QImage::Format_RGB32) : image, path);
+    }
+}
+
+void PictureWriter::writeOnce(const QString& relativePath, QSize size, const std::function<void(QPainter&)>& draw) const
+{
+    const QFileInfo target(m_folder + '/' + relativePath);
+    QDir().mkpath(target.absolutePath());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    save(image, target.filePath());
+}
+
+void PictureWriter::save(const QImage& image, const QString& path) const
+{
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++m_failures;
+    }
+}
+
+void PictureWriter::checkFits(const QString& picture, const QString& text, const QFont& font, qreal room) const
+{
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > room) {
+        std::fprintf(stderr, "%s: \"%s\" is %.0f pixels wide, the picture has room for %.0f\n", qPrintable(picture),
+                     qPrintable(text), width, room);
+        ++m_failures;
     }
 }
 

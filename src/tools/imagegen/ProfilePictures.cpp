@@ -2,6 +2,7 @@
 
 #include "Glyphs.h"
 
+#include "platform/FixedTexts.h"
 #include "profiles/ProfileCatalogue.h"
 
 #include <QFontMetrics>
@@ -57,7 +58,14 @@ void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QSt
                p.fontMetrics().elidedText(title, Qt::ElideRight, int(text.width())));
 }
 
-void drawCategory(QPainter& p, const ProfileCategory& category, bool highlighted, const QHash<QString, QColor>& c)
+// The label sits between the glyph and, on the highlighted picture, the
+// chevron.
+constexpr qreal CategoryLabelLeft = 36;
+constexpr qreal CategoryLabelRoom = 133 - CategoryLabelLeft;
+constexpr qreal LinkMargin = 4;
+
+void drawCategory(QPainter& p, const ProfileCategory& category, const QString& label, bool highlighted,
+                  const QHash<QString, QColor>& c)
 {
     const QRectF area(0, 0, 153, category.height);
     p.fillRect(area, highlighted ? c["accent"] : c["toolbar"]);
@@ -66,7 +74,7 @@ void drawCategory(QPainter& p, const ProfileCategory& category, bool highlighted
     drawGlyph(p, categoryGlyph(category.number), QRectF(12, category.height / 2.0 - 8, 16, 16), highlighted ? ink : c["accent"]);
     p.setFont(pictureFont(12, highlighted));
     p.setPen(ink);
-    p.drawText(QRectF(36, 0, 110, category.height), Qt::AlignVCenter | Qt::AlignLeft, category.title);
+    p.drawText(QRectF(CategoryLabelLeft, 0, 110, category.height), Qt::AlignVCenter | Qt::AlignLeft, label);
     if (highlighted)
         drawGlyph(p, "chevron-right", QRectF(133, category.height / 2.0 - 7, 14, 14), ink);
 }
@@ -78,8 +86,8 @@ void drawLink(QPainter& p, QSize size, const QString& text, bool forward, const 
         return;
     p.setFont(pictureFont(11, true));
     p.setPen(c["accent"]);
-    p.drawText(QRectF(4, 0, size.width() - 8, size.height()), Qt::AlignVCenter | (forward ? Qt::AlignRight : Qt::AlignLeft),
-               text);
+    p.drawText(QRectF(LinkMargin, 0, size.width() - 2 * LinkMargin, size.height()),
+               Qt::AlignVCenter | (forward ? Qt::AlignRight : Qt::AlignLeft), text);
 }
 
 } // namespace
@@ -97,30 +105,42 @@ void writeProfilePictures(const PictureWriter& writer, const QHash<QString, QCol
         }
     }
     for (const ProfileCategory& category : profileCategories()) {
-        const QSize size(153, category.height);
-        writer.write("images/main/general/" + category.pictureName, size,
-                     [&](QPainter& p) { drawCategory(p, category, false, palette); });
-        writer.write("images/main/move/" + category.pictureName, size,
-                     [&](QPainter& p) { drawCategory(p, category, true, palette); });
         writer.write(QStringLiteral("images/main/%1.bmp").arg(category.number), {16, 16}, [&](QPainter& p) {
             drawGlyph(p, categoryGlyph(category.number), QRectF(0, 0, 16, 16), palette["accent"]);
         }, palette["card"]);
     }
-    struct Link {
-        const char* file;
-        int width;
-        const char* text;
-        bool forward;
-    };
-    const Link links[] = {
-        {"strip.bmp", 240, "", false}, {"next.bmp", 71, "More \u203a", true}, {"back.bmp", 71, "\u2039 Back", false}};
-    for (const Link& link : links) {
-        const QSize size(link.width, LinkStripHeight);
-        writer.write(QStringLiteral("images/sub/links/") + link.file, size,
-                     [&](QPainter& p) { drawLink(p, size, QString::fromUtf8(link.text), link.forward, palette); });
-    }
+    writer.write(QStringLiteral("images/sub/links/strip.bmp"), {240, LinkStripHeight},
+                 [&](QPainter& p) { drawLink(p, {240, LinkStripHeight}, QString(), false, palette); });
     writer.write(QStringLiteral("images/main/foot.bmp"), {153, 31},
                  [&](QPainter& p) { p.fillRect(QRectF(0, 0, 153, 31), palette["toolbar"]); });
     writer.write(QStringLiteral("images/sub/frame.bmp"), {311, PageHeight},
                  [&](QPainter& p) { p.fillRect(QRectF(0, 0, 311, PageHeight), palette["card"]); });
+}
+
+void writeProfileWordPictures(const PictureWriter& writer, const QHash<QString, QColor>& palette, UiLanguage language)
+{
+    const QString tag = languageTag(language);
+    const QString images = tag.isEmpty() ? QStringLiteral("images/") : "images/" + tag + '/';
+    for (const ProfileCategory& category : profileCategories()) {
+        const QSize size(153, category.height);
+        const QString label = translated(language, category.title);
+        writer.checkFits(images + "main/move/" + category.pictureName, label, pictureFont(12, true), CategoryLabelRoom);
+        writer.write(images + "main/general/" + category.pictureName, size,
+                     [&](QPainter& p) { drawCategory(p, category, label, false, palette); });
+        writer.write(images + "main/move/" + category.pictureName, size,
+                     [&](QPainter& p) { drawCategory(p, category, label, true, palette); });
+    }
+    struct Link {
+        const char* file;
+        const char* text;
+        bool forward;
+    };
+    const Link links[] = {{"next.bmp", UI_TEXT("More \u203a"), true}, {"back.bmp", UI_TEXT("\u2039 Back"), false}};
+    for (const Link& link : links) {
+        const QSize size(71, LinkStripHeight);
+        const QString text = translated(language, QString::fromUtf8(link.text));
+        writer.checkFits(images + "sub/links/" + link.file, text, pictureFont(11, true), size.width() - 2 * LinkMargin);
+        writer.write(images + "sub/links/" + link.file, size,
+                     [&](QPainter& p) { drawLink(p, size, text, link.forward, palette); });
+    }
 }

@@ -22,9 +22,13 @@ int main(int argc, char** argv)
     try {
         const SkinDocument skin = loadSkinFile(QString::fromLocal8Bit(argv[1]));
         const PictureWriter writer(QString::fromLocal8Bit(argv[2]));
-        writeButtonPictures(writer, skin.palette);
+        for (const UiLanguage language : AllUiLanguages) {
+            writeButtonPictures(writer, skin.palette, language);
+            writeProfileWordPictures(writer, skin.palette, language);
+        }
         writeNamePictures(writer, skin.palette);
         writeProfilePictures(writer, skin.palette);
+        writeProgramIcon(writer, skin.palette);
         return writer.failures() == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -1,0 +1,126 @@
+// The window in another language than English: its words, its pictures, its
+// messages, and menus that open under their captions however long the words.
+
+#include "joblist/FileListView.h"
+#include "profiles/SettingsDialog.h"
+#include "shell/MainWindow.h"
+#include "skin/ImageButton.h"
+#include "skin/Pictures.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LanguageWindowTest : ::testing::Test {
+    TestSession session;
+    ScriptedDesktopScope desktop;
+    std::unique_ptr<MainWindow> window;
+
+    MainWindow& start()
+    {
+        window = std::make_unique<MainWindow>(testProgram());
+        window->show();
+        return *window;
+    }
+
+    SkinObject* object(const QString& name)
+    {
+        return SkinControl::findObject(window->skin().skinForm(window.get()), name);
+    }
+};
+
+TEST_F(LanguageWindowTest, TheWindowSpeaksGerman)
+{
+    UiLanguageScope speaking(UiLanguage::German);
+    MainWindow& main = start();
+    ASSERT_TRUE(main.startedUp());
+
+    EXPECT_EQ(main.menus().fileMenu->actions().first()->text(), "Dateien hinzufügen...");
+    EXPECT_EQ(main.menus().aboutUs->text(), "Über Vel VideoConverter");
+    EXPECT_EQ(object("file")->text(), "Datei");
+    EXPECT_EQ(object("emptytitle")->text(), "Noch keine Dateien");
+    EXPECT_EQ(main.fileList().model()->headerData(0, Qt::Horizontal).toString(), "Titel");
+    EXPECT_EQ(main.findChild<ImageButton*>("bt_set")->toolTip(), "Einstellungen");
+
+    main.skinPointerMoved(object("browse"));
+    EXPECT_EQ(object("hint")->text(), "Den Ausgabeordner wählen.") << "hints come from language.de.info";
+    main.skinPointerMoved(nullptr);
+    EXPECT_EQ(object("hint")->text(), "Willkommen bei VideoConverter.");
+
+    // The buttons with words show the pictures drawn in German.
+    EXPECT_EQ(picturePath(VC_PROGRAM_DIR, "buttons/bt_dvdopen.png"), VC_PROGRAM_DIR "images/de/buttons/bt_dvdopen.png");
+    EXPECT_EQ(picturePath(VC_PROGRAM_DIR, "buttons/bt_play.png"), VC_PROGRAM_DIR "images/buttons/bt_play.png")
+        << "a picture without words is the same in every language";
+    const QImage germanButton = main.findChild<ImageButton*>("bt_dvdopen")->grab().toImage();
+    setUiLanguage(UiLanguage::English);
+    const QImage englishButton = start().findChild<ImageButton*>("bt_dvdopen")->grab().toImage();
+    EXPECT_EQ(germanButton.size(), englishButton.size());
+    EXPECT_NE(germanButton, englishButton);
+}
+
+// The classic buttons fit the English words; a language that needs more
+// room gets wider buttons, the English ones keep their size.
+TEST_F(LanguageWindowTest, DialogButtonsMakeRoomForTheirWords)
+{
+    for (const UiLanguage language : {UiLanguage::English, UiLanguage::German}) {
+        UiLanguageScope speaking(language);
+        MainWindow& main = start();
+        QSize cancel;
+        int needed = 0;
+        desktop->dialogSteps.push_back([&](QDialog&) {
+            cancel = main.settingsDialog().cancelButton->size();
+            needed = main.settingsDialog().cancelButton->sizeHint().width();
+            return 0;
+        });
+        main.showSettings();
+        if (language == UiLanguage::English) {
+            EXPECT_EQ(cancel, QSize(81, 27));
+        } else {
+            EXPECT_GT(cancel.width(), 81) << "\"Abbrechen\" is longer than \"Cancel\"";
+            EXPECT_GE(cancel.width(), needed);
+            EXPECT_EQ(cancel.height(), 27);
+        }
+    }
+}
+
+// Captions pushed along by longer words take their menus with them; the
+// first caption, which nothing pushes, opens its menu where it always does.
+TEST_F(LanguageWindowTest, MenusOpenUnderTheirCaptionsInEveryLanguage)
+{
+    struct Popup {
+        const char* caption;
+        QPoint offset;
+    };
+    const Popup popups[] = {{"dvdfile", {76, 54}}, {"file", {33, 50}}, {"settings", {66, 50}},
+                            {"purchase", {106, 50}}, {"register", {158, 50}}, {"help", {198, 50}}};
+    for (const UiLanguage language : AllUiLanguages) {
+        SCOPED_TRACE(languageTag(language).toStdString());
+        UiLanguageScope speaking(language);
+        MainWindow& main = start();
+        int shifted = 0;
+        for (const Popup& popup : popups) {
+            desktop->popups.clear();
+            SkinObject* caption = object(popup.caption);
+            const int shift = caption->rect().left() - caption->skinRect().left();
+            shifted += shift != 0;
+            main.skinClicked(caption);
+            ASSERT_EQ(desktop->popups.size(), 1) << popup.caption;
+            EXPECT_EQ(desktop->popups[0].globalPos, main.pos() + popup.offset + QPoint(shift, 0)) << popup.caption;
+        }
+        if (language == UiLanguage::English) {
+            EXPECT_EQ(shifted, 0) << "the skin has room for the English words";
+        } else if (language == UiLanguage::German || language == UiLanguage::Spanish) {
+            EXPECT_GT(shifted, 0) << "the longer words push the captions along";
+        }
+    }
+}
+
+} // namespace
