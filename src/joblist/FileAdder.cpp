@@ -6,25 +6,54 @@
 #include "platform/Guarded.h"
 #include "probe/ProbeRunner.h"
 
+#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
+
+#include <algorithm>
 
 FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
     : QObject(parent), m_files(files), m_probe(probe)
 {
 }
 
-QList<FileAdder::Entry> FileAdder::folderEntries(const QString& folder)
+FileAdder::Scan FileAdder::folderEntries(const QString& folder)
 {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    QList<Entry> entries;
-    QDirIterator scan(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (scan.hasNext()) {
-        const QString name = scan.nextFileInfo().fileName();
-        if (folderScanAccepts(name))
-            entries.append({prefix + name, name});
+    QStringList taken;
+    Scan scan;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (folderScanAccepts(entry.fileName()))
+            taken.append(entry.fileName());
+        else if (!entry.isDir())
+            scan.skipped.append(entry.fileName());
     }
-    return entries;
+    // The order people read names in: "clip 2" before "clip 10", letter case aside.
+    QCollator order;
+    order.setNumericMode(true);
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(taken.begin(), taken.end(), order);
+    std::sort(scan.skipped.begin(), scan.skipped.end(), order);
+    for (const QString& name : std::as_const(taken))
+        scan.entries.append({prefix + name, name});
+    return scan;
+}
+
+FileAdder::Scan FileAdder::droppedEntries(const QStringList& paths)
+{
+    Scan dropped;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir()) {
+            const Scan folder = folderEntries(path);
+            dropped.entries += folder.entries;
+            dropped.skipped += folder.skipped;
+        } else {
+            dropped.entries += fileEntries({path});
+        }
+    }
+    return dropped;
 }
 
 QList<FileAdder::Entry> FileAdder::fileEntries(const QStringList& sourcePaths)
@@ -40,6 +69,7 @@ bool FileAdder::add(QList<Entry> entries)
     if (isAdding())
         return false;
     m_run = Run{std::move(entries)};
+    m_summary = {};
     probeNext();
     return true;
 }
@@ -84,11 +114,23 @@ void FileAdder::probed(const ProbeOutcome& outcome)
     }
     m_run->entries.removeFirst();
     m_run->secondAttempt = false;
-    if (file)
+    if (file) {
+        if (listed(entry.sourcePath))
+            ++m_summary.alreadyListed;
         m_files.append(file->caption, file->info, file->times);
-    else
+        ++m_summary.added;
+    } else
         emit notSupported(entry.shownName);
     probeNext();
+}
+
+bool FileAdder::listed(const QString& sourcePath) const
+{
+    for (int row = 0; row < m_files.count(); ++row) {
+        if (m_files.file(m_files.idAt(row))->facts.SourcePath == sourcePath)
+            return true;
+    }
+    return false;
 }
 
 void FileAdder::stop()

@@ -1,7 +1,6 @@
 #include "profiles/SettingsDialog.h"
 
 #include "profiles/ComboBoxBinding.h"
-#include "profiles/EncodingLists.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -43,7 +42,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int lef
 
 SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      m_lists(lists)
 {
     setObjectName(QStringLiteral("fm_set"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -98,4 +98,16 @@ void SettingsDialog::setFinishAction(int action)
 int SettingsDialog::finishAction() const
 {
     return finishItems->checkedId();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    m_opened = m_lists.state();
+    QDialog::showEvent(event);
+}
+
+void SettingsDialog::reject()
+{
+    m_lists.assign(m_opened);
+    QDialog::reject();
 }

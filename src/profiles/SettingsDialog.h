@@ -1,8 +1,9 @@
 #pragma once
 
+#include "profiles/EncodingLists.h"
+
 #include <QDialog>
 
-struct EncodingLists;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -12,8 +13,9 @@ class QPushButton;
 // The Settings dialog (the classic `Tfm_set`): the selected profile's frame
 // size, video and audio quality and channels, and what happens when a batch
 // has finished. Its four lists are views of the encoding lists themselves, so
-// a pick takes effect at once and Cancel does not undo it; Cancel only leaves
-// the finish action and the output sizes as they were.
+// a pick takes effect at once; Cancel, Esc and the close box put the lists
+// back as they were when the dialog opened, and leave the finish action and
+// the output sizes as they were.
 class SettingsDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
     void setFinishAction(int action);
     int finishAction() const;
 
+    void reject() override;
+
     QGroupBox* formatGroup = nullptr; // GroupBox1
     QComboBox* sizeBox = nullptr;     // cb_size
     QComboBox* videoQualityBox = nullptr; // cb_videobitrate
@@ -33,4 +37,11 @@ public:
     QButtonGroup* finishItems = nullptr; // ids 0, 1, 2 as the finish action
     QPushButton* okButton = nullptr;  // Button1
     QPushButton* cancelButton = nullptr; // Button2
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    EncodingLists& m_lists;
+    EncodingState m_opened; // the lists when the dialog opened
 };

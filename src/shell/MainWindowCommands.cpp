@@ -6,6 +6,7 @@
 #include "conversion/JobPreparation.h"
 #include "conversion/OutputName.h"
 #include "preview/Snapshot.h"
+#include "joblist/AddingSummary.h"
 #include "joblist/FileListView.h"
 #include "joblist/FolderChooser.h"
 #include "joblist/MediaFileTypes.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 const QString FolderCaption = QStringLiteral("File Directory");
@@ -124,7 +127,7 @@ void MainWindow::addFiles()
     const QStringList files = desktop().openFiles(this, {QStringLiteral("Open"), addFilesDialogFilters(), true});
     // A cancelled dialog adds nothing, but it still ends as a click would.
     if (!files.isEmpty())
-        m_fileList->show();
+        showList();
     addEntries(FileAdder::fileEntries(files), true);
 }
 
@@ -135,13 +138,39 @@ void MainWindow::addFolder()
     const std::optional<QString> folder = m_folderChooser->choose(FolderCaption);
     if (!folder)
         return;
-    m_fileList->show();
-    addEntries(FileAdder::folderEntries(*folder), false);
+    showList();
+    FileAdder::Scan scan = FileAdder::folderEntries(*folder);
+    addEntries(std::move(scan.entries), false, std::move(scan.skipped));
 }
 
-void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards)
+// Files and folders dropped from a file manager are added as the two add
+// commands add them; an add of files alone ends as a click would.
+void MainWindow::addDropped(const QStringList& paths)
+{
+    if (!mayAdd())
+        return;
+    FileAdder::Scan dropped = FileAdder::droppedEntries(paths);
+    const bool filesAlone = std::none_of(paths.cbegin(), paths.cend(),
+                                         [](const QString& path) { return QFileInfo(path).isDir(); });
+    showList();
+    addEntries(std::move(dropped.entries), filesAlone, std::move(dropped.skipped));
+}
+
+// The list takes the place of the card that invites files, whose buttons
+// then leave the keyboard's way.
+void MainWindow::showList()
+{
+    m_fileList->show();
+    for (const char* name : {"openfiles", "openfolder"}) {
+        if (SkinObject* invitation = SkinControl::findObject(m_skin.skinForm(m_canvas), QLatin1String(name)))
+            invitation->setOn(false);
+    }
+}
+
+void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards, QStringList skippedByScan)
 {
     m_clickAfterAdding = clickAfterwards;
+    m_skippedByScan = std::move(skippedByScan);
     m_adder.add(std::move(entries));
 }
 
@@ -149,7 +178,7 @@ void MainWindow::addingEnded()
 {
     // During a conversion the hint line shows the encoder's status.
     if (!m_batch.isRunning())
-        showHint(QString());
+        showHint(addingSummaryText(m_adder.summary(), m_skippedByScan));
     if (m_files.count() > 0 && m_fileList->selectedFile() == NoRow)
         m_fileList->selectOnly(m_files.idAt(0));
     if (m_clickAfterAdding)
@@ -295,7 +324,8 @@ void MainWindow::startBatch()
     }
     // An add still going ends before the batch takes the list.
     m_adder.stop();
-    m_batch.start();
+    if (m_batch.start())
+        showBatchState();
 }
 
 void MainWindow::pauseBatch()
@@ -308,23 +338,13 @@ void MainWindow::pauseBatch()
 
 void MainWindow::stopBatch()
 {
+    if (!m_batch.isRunning())
+        return;
     m_batch.stop();
-}
-
-void MainWindow::batchEnded(const BatchOutcome& outcome)
-{
-    if (!outcome.failures.isEmpty())
-        showHint(QStringLiteral("%1 file(s) failed. %2").arg(outcome.failures.size()).arg(outcome.failures.last()));
-    switch (m_finishAction) {
-    case FinishOpenFolder:
-        desktop().openFolder(m_outputFolder);
-        break;
-    case FinishShutdown:
-        desktop().shutdownMachine();
-        break;
-    default:
-        break;
-    }
+    keepBatchLog(m_batch.outcome());
+    showHint(m_lastBatchLog.isEmpty() ? QStringLiteral("Stopped. The batch's log could not be written: ")
+                                            + m_lastBatchLogError
+                                      : QStringLiteral("Stopped. The batch's log: ") + m_lastBatchLog);
 }
 
 void MainWindow::playPreview() { m_player.play(); }

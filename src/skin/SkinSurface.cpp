@@ -2,6 +2,7 @@
 
 #include "skin/Pictures.h"
 #include "skin/Skin.h"
+#include "skin/SkinFocusStop.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,8 +20,21 @@ SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QStrin
     lower();
     show();
     window->installEventFilter(this);
-    for (const auto& object : m_form->objects())
-        object->setRepaint([this](const QRect& area) { update(area.adjusted(-4, -4, 4, 4)); });
+    for (const auto& object : m_form->objects()) {
+        SkinObject* o = object.get();
+        SkinFocusStop* stop = nullptr;
+        if (o->style().takesFocus) {
+            stop = new SkinFocusStop(*o, this);
+            connect(stop, &SkinFocusStop::activated, this, [this, o] { act(o); });
+            connect(stop, &SkinFocusStop::focused, this, [this, o] { emit m_skin->pointerMoved(o); });
+            m_focusStops.insert(o, stop);
+        }
+        o->setRepaint([this, stop](const QRect& area) {
+            update(area.adjusted(-4, -4, 4, 4));
+            if (stop)
+                stop->follow();
+        });
+    }
 }
 
 bool SkinSurface::eventFilter(QObject* watched, QEvent* event)
@@ -99,8 +113,14 @@ void SkinSurface::paintObject(QPainter& painter, const SkinObject& object)
         painter.setPen(style.colour);
         const qreal padding = object.kind() == SkinKind::Text ? 0 : object.kind() == SkinKind::Menu ? 2 : 6;
         const QRectF textArea = area.adjusted(padding, 0, -padding, 0);
-        const QString shown = painter.fontMetrics().elidedText(object.text(), Qt::ElideRight, int(textArea.width()));
-        painter.drawText(textArea, int(object.kind() == SkinKind::Text ? style.align : Qt::AlignCenter), shown);
+        if (object.kind() == SkinKind::Text) {
+            const QString shown =
+                painter.fontMetrics().elidedText(object.text(), Qt::ElideRight, int(textArea.width()));
+            painter.drawText(textArea, int(style.align), shown);
+        } else {
+            // Button and menu captions are short; their "&" marks a mnemonic.
+            painter.drawText(textArea, int(Qt::AlignCenter) | Qt::TextShowMnemonic, object.text());
+        }
     }
 }
 

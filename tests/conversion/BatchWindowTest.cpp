@@ -59,6 +59,8 @@ struct BatchWindow : ::testing::Test {
     ImageButton& button(const char* name) { return *main().findChild<ImageButton*>(QLatin1String(name)); }
     int barWidth() { return main().skinObjects().convertPosition->rect().width(); }
     QString hint() { return main().skinObjects().hint->text(); }
+    QString batchState() { return main().skinObjects().convertStatus->text(); }
+    QString pauseCaption() { return QString(main().menus().pause->text()).remove('&'); }
 
     void SetUp() override
     {
@@ -180,17 +182,17 @@ TEST_F(BatchWindow, StartIsRefusedOrContinuesByState)
 
     main().pauseBatch();
     EXPECT_TRUE(main().batch().isPaused());
-    EXPECT_EQ(main().menus().pause->text(), "Continue");
+    EXPECT_EQ(pauseCaption(), "Continue");
     main().startBatch();
     EXPECT_FALSE(main().batch().isPaused()) << "Start while paused continues";
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     EXPECT_EQ(desktop->messages.size(), 3);
 
     // A batch stopped while paused leaves nothing held.
     main().pauseBatch();
     main().stopBatch();
     EXPECT_FALSE(main().batch().isRunning());
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "long.asf").isEmpty(); }, 5000));
 }
 
@@ -202,7 +204,7 @@ TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)
     ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%'); }, 120000));
 
     main().menus().pause->trigger();
-    EXPECT_EQ(main().menus().pause->text(), "Continue");
+    EXPECT_EQ(pauseCaption(), "Continue");
     QThread::msleep(200);
     QCoreApplication::processEvents();
     const QString held = status(0);
@@ -217,12 +219,12 @@ TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)
     EXPECT_EQ(status(0), held);
 
     main().menus().pause->trigger();
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     ASSERT_TRUE(waitUntil([&] { return status(0) != held; }, 30000));
 
     main().menus().pause->trigger();
     main().menus().discConvert->trigger(); // Convert while paused continues the batch
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     ASSERT_TRUE(batchOver(240000));
     EXPECT_EQ(status(0), "Finish");
     EXPECT_EQ(status(1), "Finish");

@@ -196,14 +196,14 @@ TEST_F(Adding, AFolderGivesItsEntriesOfTheScannedTypesOneLevelDeep)
     for (const QString& given : {scan, scan.chopped(1)}) {
         SCOPED_TRACE(given.toStdString());
         QSet<QString> shown;
-        for (const FileAdder::Entry& entry : FileAdder::folderEntries(given)) {
+        for (const FileAdder::Entry& entry : FileAdder::folderEntries(given).entries) {
             shown.insert(entry.shownName);
             EXPECT_EQ(entry.sourcePath, scan + entry.shownName);
         }
         EXPECT_EQ(shown, names);
     }
-    EXPECT_TRUE(FileAdder::folderEntries(scan + "sub.avi/none").isEmpty());
-    EXPECT_TRUE(FileAdder::folderEntries(folder("empty")).isEmpty());
+    EXPECT_TRUE(FileAdder::folderEntries(scan + "sub.avi/none").entries.isEmpty());
+    EXPECT_TRUE(FileAdder::folderEntries(folder("empty")).entries.isEmpty());
 
     const QList<FileAdder::Entry> chosen = FileAdder::fileEntries({"/films/a b/c.d.avi", "e.mp4"});
     ASSERT_EQ(chosen.size(), 2);
@@ -221,7 +221,7 @@ TEST_F(Adding, AFolderThatVanishesDuringTheAddEndsInReports)
     describedFiles("going", names);
     QObject::connect(&files, &QAbstractItemModel::rowsInserted,
                      [this] { QDir(session.path("going")).removeRecursively(); });
-    add(FileAdder::folderEntries(session.path("going")));
+    add(FileAdder::folderEntries(session.path("going")).entries);
 
     EXPECT_GE(files.count(), 1);
     EXPECT_LT(files.count(), 8);

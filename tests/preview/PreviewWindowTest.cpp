@@ -100,7 +100,7 @@ struct Preview : ::testing::Test {
     // reports it.
     void click(const char* object)
     {
-        SkinObject* source = SkinControl::findObject(main().skin().skinForm(&main()), QString::fromLatin1(object));
+        SkinObject* source = SkinControl::findObject(main().skin().skinForm(&main().canvas()), QString::fromLatin1(object));
         if (!source)
             source = SkinControl::findObject(main().skin().skinForm(&cutter()), QString::fromLatin1(object));
         ASSERT_NE(source, nullptr) << object;

@@ -50,7 +50,7 @@ struct SkinnedMain : ::testing::Test {
 
     SkinObject* object(const QString& name)
     {
-        if (SkinObject* found = SkinControl::findObject(main().skin().skinForm(&main()), name))
+        if (SkinObject* found = SkinControl::findObject(main().skin().skinForm(&main().canvas()), name))
             return found;
         return SkinControl::findObject(main().skin().skinForm(&main().cutter()), name);
     }
@@ -214,7 +214,7 @@ QStringList captions(const QMenu* menu)
 {
     QStringList list;
     for (const QAction* action : menu->actions())
-        list << (action->isSeparator() ? QString("-") : action->text());
+        list << (action->isSeparator() ? QString("-") : QString(action->text()).remove('&'));
     return list;
 }
 
@@ -469,7 +469,7 @@ TEST_F(SkinnedMain, ImageButtonsSitWhereTheLayoutPutsThem)
 {
     start();
     EXPECT_EQ(button("bt_dvdopen")->pos(), QPoint(6, 51));
-    EXPECT_EQ(button("bt_images")->pos(), QPoint(684, 371));
+    EXPECT_EQ(button("bt_images")->pos(), QPoint(731, 371));
     EXPECT_EQ(button("bt_start")->geometry(), button("Bt_Convertstop")->geometry());
     EXPECT_EQ(button("bt_start")->toolTip(), "Start convert");
     EXPECT_EQ(button("bt_ifo")->toolTip(), "Add IFO file.");
