@@ -86,6 +86,7 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
     for (; file != NoRow; file = m_files.nextChecked(file)) {
         m_current = file;
         ++m_fileNumber;
+        m_progress = 0;
         try {
             JobRecord job = m_prepare(*m_files.file(file));
             m_timeLeft.startFile(job.duration_secs);
@@ -112,6 +113,7 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
 // The running file's status and the window's bar follow each reading.
 void Batch::progress(int value)
 {
+    m_progress = value;
     m_timeLeft.reading(value, laterSecs());
     m_files.setStatus(m_current, ProgressStatusText(value));
     emit progressChanged(value);
@@ -134,7 +136,7 @@ BatchPosition Batch::position() const
     int fileCount = m_fileNumber;
     for (RowId file = m_files.nextChecked(m_current); file != NoRow; file = m_files.nextChecked(file))
         ++fileCount;
-    return {m_fileNumber, fileCount, m_timeLeft.estimate(), isPaused()};
+    return {m_fileNumber, fileCount, m_timeLeft.estimate(), isPaused(), m_progress};
 }
 
 void Batch::record(RowId file, const QString& status, const QString& outputFile, const QString& reason,

@@ -99,6 +99,7 @@ private:
     ConversionRunner m_runner;
     RowId m_current = NoRow;
     int m_fileNumber = 0;
+    int m_progress = 0; // of the running file
     TimeLeft m_timeLeft;
     BatchOutcome m_outcome;
 };

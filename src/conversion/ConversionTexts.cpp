@@ -41,3 +41,10 @@ QString conversionHint(const QString& fileName, int progress, const QString& sta
         text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     return text;
 }
+
+QString pausedHint(const QString& fileName, int progress)
+{
+    return QStringLiteral("%1 paused at %2 %. Convert or Enter goes on.")
+        .arg(fileName)
+        .arg(std::clamp(progress, 0, 10000) / 100);
+}

@@ -13,6 +13,7 @@ struct BatchPosition {
     int fileCount = 0;
     TimeLeft::Estimate left;
     bool paused = false;
+    int progress = 0; // of the running file, hundredths of a percent
 };
 
 // "File 2 of 7 · 00:05:30 left in all", "Paused · file 2 of 7"; empty when no
@@ -24,6 +25,10 @@ QString batchStatusText(const BatchPosition& position);
 // line: "Converting clip.avi: 42 %, 1.8x, 00:01:10 left". The speed and the
 // time left are left out while they are not known.
 QString conversionHint(const QString& fileName, int progress, const QString& statusLine, int fileSecsLeft);
+
+// The hint line while the batch is paused: "clip.avi paused at 42 %. Convert or
+// Enter goes on."
+QString pausedHint(const QString& fileName, int progress);
 
 // The encoder's speed in its status line ("speed=1.8x" gives "1.8x"); empty
 // when the line holds none that is a number.

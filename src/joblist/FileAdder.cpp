@@ -1,12 +1,12 @@
 #include "joblist/FileAdder.h"
 
 #include "joblist/MediaFileTypes.h"
+#include "joblist/NameOrder.h"
 #include "joblist/ProbedFile.h"
 #include "platform/AppError.h"
 #include "platform/Guarded.h"
 #include "probe/ProbeRunner.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -30,12 +30,8 @@ FileAdder::Scan FileAdder::folderEntries(const QString& folder)
         else if (!entry.isDir())
             scan.skipped.append(entry.fileName());
     }
-    // The order people read names in: "clip 2" before "clip 10", letter case aside.
-    QCollator order;
-    order.setNumericMode(true);
-    order.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(taken.begin(), taken.end(), order);
-    std::sort(scan.skipped.begin(), scan.skipped.end(), order);
+    std::sort(taken.begin(), taken.end(), comesBefore);
+    std::sort(scan.skipped.begin(), scan.skipped.end(), comesBefore);
     for (const QString& name : std::as_const(taken))
         scan.entries.append({prefix + name, name});
     return scan;

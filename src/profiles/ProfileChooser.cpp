@@ -237,13 +237,14 @@ void ProfileChooser::hideHighlightFrame()
 
 void ProfileChooser::close()
 {
-    const bool hadFocus = holdsFocus();
+    // The focus leaves first: hidden one by one, the pictures holding it
+    // would pass it on among themselves, opening sub-pages on the way.
+    if (m_focusReturn && holdsFocus())
+        m_focusReturn->setFocus(Qt::OtherFocusReason);
     hideHighlightFrame();
     categoryColumn->hide();
     for (QFrame* page : m_pages)
         page->hide();
-    if (hadFocus && m_focusReturn)
-        m_focusReturn->setFocus(Qt::OtherFocusReason);
 }
 
 bool ProfileChooser::holdsFocus() const

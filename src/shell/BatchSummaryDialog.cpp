@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString files(qsizetype count)
@@ -72,6 +74,11 @@ BatchSummaryDialog::BatchSummaryDialog(const BatchOutcome& outcome, QString outp
     }
     failures->resizeColumnToContents(0);
     failures->setVisible(failures->topLevelItemCount() > 0);
+    // As tall as its rows, up to eight of them.
+    const int rows = std::min(failures->topLevelItemCount(), 8);
+    if (rows > 0)
+        failures->setFixedHeight(failures->header()->sizeHint().height() + rows * failures->sizeHintForRow(0)
+                                 + 2 * failures->frameWidth() + 4);
 
     folderLine = line(QStringLiteral("Output folder: ") + m_outputFolder, this);
     logLine = line(m_log.isEmpty() ? QStringLiteral("The batch's log could not be written: ") + logError

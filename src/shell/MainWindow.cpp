@@ -67,6 +67,7 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
     m_canvas->setObjectName(QStringLiteral("canvas"));
     m_canvas->setFixedSize(CanvasSize);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_canvas);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

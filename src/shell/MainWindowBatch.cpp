@@ -25,20 +25,24 @@ void MainWindow::showConversionProgress(int value)
     if (!m_skinObjects.convertPosition)
         return; // the skin is set up at the first show
     m_skinObjects.convertFill.show(value);
-    if (const ListedFile* file = m_files.file(m_batch.currentFile())) {
-        showHint(conversionHint(QFileInfo(file->facts.SourcePath).fileName(), value, m_batch.statusText(),
-                                m_batch.position().left.fileSecs));
-    }
     showBatchState();
 }
 
-// Which file of how many, the time left, or that the batch is paused.
+// Which file of how many and the time left, or that the batch is paused;
+// in the hint line how the running file goes.
 void MainWindow::showBatchState()
 {
     if (!m_skinObjects.convertStatus)
         return;
-    m_skinObjects.convertStatus->setText(batchStatusText(m_batch.position()));
+    const BatchPosition position = m_batch.position();
+    m_skinObjects.convertStatus->setText(batchStatusText(position));
     m_skinObjects.convertStatus->redraw();
+    const ListedFile* file = m_files.file(m_batch.currentFile());
+    if (!file)
+        return;
+    const QString name = QFileInfo(file->facts.SourcePath).fileName();
+    showHint(position.paused ? pausedHint(name, position.progress)
+                             : conversionHint(name, position.progress, m_batch.statusText(), position.left.fileSecs));
 }
 
 // The batch is over: its log is kept, the finish action runs, and a summary

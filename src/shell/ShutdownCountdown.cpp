@@ -23,8 +23,10 @@ ShutdownCountdown::ShutdownCountdown(const QStringList& failures, int seconds, Q
 
     shutDownButton = new QPushButton(QStringLiteral("&Shut down now"), this);
     cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    // Enter keeps the computer on.
+    // Enter keeps the computer on: the focus and the default are Cancel's.
+    shutDownButton->setAutoDefault(false);
     cancelButton->setDefault(true);
+    cancelButton->setFocus(Qt::OtherFocusReason);
     connect(shutDownButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

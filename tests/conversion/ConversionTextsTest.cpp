@@ -52,6 +52,8 @@ TEST(ConversionHint, PlainWordsFromTheEncodersStatusLine)
     };
     for (const Case& c : cases)
         EXPECT_EQ(conversionHint("clip.avi", c.progress, c.statusLine, c.secsLeft), c.hint) << c.statusLine;
+    EXPECT_EQ(pausedHint("clip.avi", 4299), "clip.avi paused at 42 %. Convert or Enter goes on.");
+    EXPECT_EQ(pausedHint("clip.avi", -1), "clip.avi paused at 0 %. Convert or Enter goes on.");
 }
 
 BatchOutcome sampleOutcome(const QString& folder)

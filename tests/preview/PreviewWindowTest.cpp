@@ -344,6 +344,7 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
     const QString first = session.path("out/clip.bmp");
     ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
     ASSERT_TRUE(QFile::exists(first));
+    EXPECT_EQ(main().skinObjects().hint->text(), "Snapshot saved as " + first);
     const QImage shot(first);
     EXPECT_EQ(shot.size(), QSize(320, 240)) << "scaled like the profile's frame size";
     const QString clip = session.path("clip.mp4");

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -231,6 +232,21 @@ TEST_F(SkinnedMain, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(captions(m.brandHelpMenu), QStringList({"Help", "Support", "Our Website", "Contact us", "-", "About"}));
     EXPECT_EQ(captions(m.discMenu), QStringList({"Add DVD", "Add IFO", "-", "Select All", "Unselect ALL", "-",
                                                 "Convert", "Stop", "-", "Exit"}));
+
+    // Every item has a mnemonic of its own within its menu.
+    for (const QMenu* menu : {m.fileMenu, m.editMenu, m.convertMenu, m.toolsMenu, m.helpMenu, m.brandHelpMenu,
+                              m.discMenu}) {
+        QSet<QChar> keys;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const qsizetype mark = action->text().indexOf('&');
+            ASSERT_GE(mark, 0) << action->text().toStdString();
+            const QChar key = action->text().at(mark + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            keys.insert(key);
+        }
+    }
 }
 
 TEST_F(SkinnedMain, PagesOpenThroughTheDesktopAndNeverReachTheWeb)
@@ -419,8 +435,10 @@ TEST_F(SkinnedMain, HintsFollowThePointer)
     addRows(1);
     main().skinPointerMoved(nullptr);
     startConverting();
+    const QString converting = object("hint")->text();
+    EXPECT_TRUE(converting.startsWith("Converting clip1.avi")) << converting.toStdString();
     main().skinPointerMoved(object("remove"));
-    EXPECT_EQ(object("hint")->text(), QString::fromUtf8(languageLine(25)) + " VideoConverter.");
+    EXPECT_EQ(object("hint")->text(), converting) << "during a batch the hint line is the batch's";
     main().stopBatch();
 }
 
