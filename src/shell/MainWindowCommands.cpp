@@ -26,8 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include <algorithm>
-
 namespace {
 const QString FolderCaption = QStringLiteral("File Directory");
 } // namespace
@@ -141,19 +139,6 @@ void MainWindow::addFolder()
     showList();
     FileAdder::Scan scan = FileAdder::folderEntries(*folder);
     addEntries(std::move(scan.entries), false, std::move(scan.skipped));
-}
-
-// Files and folders dropped from a file manager are added as the two add
-// commands add them; an add of files alone ends as a click would.
-void MainWindow::addDropped(const QStringList& paths)
-{
-    if (!mayAdd())
-        return;
-    FileAdder::Scan dropped = FileAdder::droppedEntries(paths);
-    const bool filesAlone = std::none_of(paths.cbegin(), paths.cend(),
-                                         [](const QString& path) { return QFileInfo(path).isDir(); });
-    showList();
-    addEntries(std::move(dropped.entries), filesAlone, std::move(dropped.skipped));
 }
 
 // The list takes the place of the card that invites files, whose buttons
@@ -324,8 +309,7 @@ void MainWindow::startBatch()
     }
     // An add still going ends before the batch takes the list.
     m_adder.stop();
-    if (m_batch.start())
-        showBatchState();
+    m_batch.start();
 }
 
 void MainWindow::pauseBatch()

@@ -14,11 +14,14 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -124,6 +127,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         }
         event->ignore();
     });
+}
+
+// Files and folders dropped from a file manager are added as the two add
+// commands add them; an add of files alone ends as a click would.
+void MainWindow::addDropped(const QStringList& paths)
+{
+    if (!mayAdd())
+        return;
+    FileAdder::Scan dropped = FileAdder::droppedEntries(paths);
+    const bool filesAlone = std::none_of(paths.cbegin(), paths.cend(),
+                                         [](const QString& path) { return QFileInfo(path).isDir(); });
+    showList();
+    addEntries(std::move(dropped.entries), filesAlone, std::move(dropped.skipped));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
