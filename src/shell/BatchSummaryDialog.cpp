@@ -89,7 +89,11 @@ BatchSummaryDialog::BatchSummaryDialog(const BatchOutcome& outcome, QString outp
     openLogButton = new QPushButton(QStringLiteral("Open &log"), this);
     openLogButton->setEnabled(!m_log.isEmpty());
     closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    // Enter closes the summary; the other buttons take a click or their key.
+    openFolderButton->setAutoDefault(false);
+    openLogButton->setAutoDefault(false);
     closeButton->setDefault(true);
+    closeButton->setFocus(Qt::OtherFocusReason);
     connect(openFolderButton, &QPushButton::clicked, this,
             guarded([this] { desktop().openFolder(m_outputFolder); }));
     connect(openLogButton, &QPushButton::clicked, this,

@@ -124,7 +124,8 @@ public:
     // What others own, for reading.
     const FileListModel& files() const { return m_files; }
     QWidget& canvas() const { return *m_canvas; }
-    // The log of the last batch; empty before one has ended or been stopped.
+    // The log of the last batch; empty before one has ended or been stopped,
+    // and when it could not be written.
     QString lastBatchLog() const { return m_lastBatchLog; }
     FileListView& fileList() const { return *m_fileList; }
     ProfileSelection& profiles() { return m_profiles; }
