@@ -1,5 +1,6 @@
 #include "skin/SkinSurface.h"
 
+#include "platform/Guarded.h"
 #include "skin/Pictures.h"
 #include "skin/Skin.h"
 #include "skin/SkinFocusStop.h"
@@ -25,8 +26,8 @@ SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QStrin
         SkinFocusStop* stop = nullptr;
         if (o->style().takesFocus) {
             stop = new SkinFocusStop(*o, this);
-            connect(stop, &SkinFocusStop::activated, this, [this, o] { act(o); });
-            connect(stop, &SkinFocusStop::focused, this, [this, o] { emit m_skin->pointerMoved(o); });
+            connect(stop, &SkinFocusStop::activated, this, guarded([this, o] { act(o); }));
+            connect(stop, &SkinFocusStop::focused, this, guarded([this, o] { emit m_skin->pointerMoved(o); }));
             m_focusStops.insert(o, stop);
         }
         o->setRepaint([this, stop](const QRect& area) {
