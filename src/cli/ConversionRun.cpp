@@ -64,7 +64,7 @@ void ConversionRun::takeIn(const QStringList& inputs)
         if (!info.exists()) {
             fail(path, NoSuchFile);
         } else if (info.isDir()) {
-            QList<FileAdder::Entry> found = FileAdder::folderEntries(path);
+            QList<FileAdder::Entry> found = FileAdder::folderEntries(path).entries;
             if (found.isEmpty())
                 m_console.error(path + QStringLiteral(" holds no video files that adding a folder takes; "
                                                       "give other files by name"));

@@ -4,8 +4,10 @@
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -33,7 +35,39 @@ QString reasonOf(const JobEnd& end)
     return messages.isEmpty() ? QStringLiteral("the encoder failed") : messages.last().trimmed();
 }
 
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The batch's clock: it starts with the program and only ever goes on.
+qint64 steadyMs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
 } // namespace
+
+int BatchOutcome::converted() const
+{
+    return int(std::count_if(files.cbegin(), files.cend(),
+                             [](const FileOutcome& file) { return file.status == Batch::Finished; }));
+}
+
+QStringList BatchOutcome::failures() const
+{
+    QStringList failed;
+    for (const FileOutcome& file : files) {
+        if (file.status == Batch::Failed)
+            failed.append(fileNameOf(file.sourcePath) + ": " + file.reason);
+    }
+    return failed;
+}
 
 Batch::Batch(FileListModel& files, Prepare prepare, QObject* parent)
     : QObject(parent),
@@ -41,7 +75,8 @@ Batch::Batch(FileListModel& files, Prepare prepare, QObject* parent)
       m_prepare(std::move(prepare)),
       m_runner({[this](int value) { progress(value); }, [this](int value) { emit progressChanged(value); },
                 [this](const JobEnd& end) { jobEnded(end); }},
-               this)
+               this),
+      m_timeLeft(&steadyMs)
 {
     connect(&m_runner, &ConversionRunner::stoppedRunsEnded, this, &Batch::stoppedEncodersEnded);
 }
@@ -52,6 +87,10 @@ bool Batch::start()
     if (isRunning() || first == NoRow)
         return false;
     m_outcome = {};
+    m_fileNumber = 0;
+    m_timeLeft.startBatch();
+    for (RowId file = first; file != NoRow; file = m_files.nextChecked(file))
+        m_files.setStatus(file, FileListModel::InitialStatus);
     launchFrom(first, true);
     return true;
 }
@@ -60,8 +99,12 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
 {
     for (; file != NoRow; file = m_files.nextChecked(file)) {
         m_current = file;
+        ++m_fileNumber;
+        m_progress = 0;
         try {
-            m_runner.launch(m_prepare(*m_files.file(file)));
+            JobRecord job = m_prepare(*m_files.file(file));
+            m_timeLeft.startFile(job.duration_secs);
+            m_runner.launch(std::move(job));
             if (startOfBatch)
                 emit stateChanged();
             emit fileStarted(file);
@@ -71,7 +114,7 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
             // runs unattended says it in the file's row and at its end.
             if (startOfBatch)
                 desktop().message(Desktop::Box::Error, error.text(), Desktop::Buttons::Ok);
-            fail(file, error.text(), error.text());
+            fail(file, {}, error.text(), error.text());
         }
         startOfBatch = false;
     }
@@ -84,14 +127,42 @@ void Batch::launchFrom(RowId file, bool startOfBatch)
 // The running file's status and the window's bar follow each reading.
 void Batch::progress(int value)
 {
+    m_progress = value;
+    m_timeLeft.reading(value, laterSecs());
     m_files.setStatus(m_current, ProgressStatusText(value));
     emit progressChanged(value);
 }
 
-void Batch::fail(RowId file, const QString& detail, const QString& reason)
+int Batch::laterSecs() const
+{
+    int secs = 0;
+    for (RowId file = m_files.nextChecked(m_current); file != NoRow; file = m_files.nextChecked(file)) {
+        const FileTimes& times = m_files.file(file)->times;
+        secs += times.CutEnd - times.CutBegin;
+    }
+    return secs;
+}
+
+BatchPosition Batch::position() const
+{
+    if (!isRunning())
+        return {};
+    int fileCount = m_fileNumber;
+    for (RowId file = m_files.nextChecked(m_current); file != NoRow; file = m_files.nextChecked(file))
+        ++fileCount;
+    return {m_fileNumber, fileCount, m_timeLeft.estimate(), isPaused(), m_progress};
+}
+
+void Batch::record(RowId file, const QString& status, const QString& outputFile, const QString& reason,
+                   const QString& details)
 {
     const ListedFile* listed = m_files.file(file);
-    m_outcome.failures.append((listed ? QFileInfo(listed->facts.SourcePath).fileName() : QString()) + ": " + reason);
+    m_outcome.files.append({listed ? listed->facts.SourcePath : QString(), outputFile, status, reason, details});
+}
+
+void Batch::fail(RowId file, const QString& outputFile, const QString& detail, const QString& reason)
+{
+    record(file, Failed, outputFile, reason, detail);
     m_files.setStatus(file, Failed, detail);
     emit fileEnded(file, reason);
 }
@@ -106,9 +177,9 @@ void Batch::jobEnded(const JobEnd& end)
         QStringList detail = end.messages;
         if (!detail.join('\n').contains(reason))
             detail.append(reason);
-        fail(file, detail.join('\n'), reason);
+        fail(file, end.record.output_file, detail.join('\n'), reason);
     } else {
-        ++m_outcome.converted;
+        record(file, Finished, end.record.output_file);
         if (const ListedFile* listed = m_files.file(file); listed && listed->checked)
             m_files.setStatus(file, Finished);
         emit fileEnded(file, {});
@@ -121,6 +192,8 @@ void Batch::stop()
     if (!isRunning())
         return;
     m_runner.stop();
+    record(m_current, Stopped, {});
+    m_outcome.stopped = true;
     m_files.setStatus(m_current, Stopped);
     m_current = NoRow;
     emit progressChanged(0);
@@ -132,6 +205,7 @@ void Batch::pause()
     if (!isRunning() || isPaused())
         return;
     m_runner.pause();
+    m_timeLeft.pause();
     emit stateChanged();
 }
 
@@ -140,5 +214,6 @@ void Batch::resume()
     if (!isPaused())
         return;
     m_runner.resume();
+    m_timeLeft.resume();
     emit stateChanged();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "conversion/ConversionRunner.h"
+#include "conversion/ConversionTexts.h"
+#include "conversion/TimeLeft.h"
 #include "joblist/FileListModel.h"
 
 #include <QObject>
@@ -9,11 +11,23 @@
 
 #include <functional>
 
-// How a batch went, for the window to tell the user.
+// How one file of a batch went.
+struct FileOutcome {
+    QString sourcePath;
+    QString outputFile; // empty when no job could be made for it
+    QString status;     // "Finish", "Failed" or "Stop"
+    QString reason;     // why it failed
+    QString details;    // the encoder's own last lines, for a failed job
+};
+
+// How a batch went, for the window to tell the user and to keep in its log.
 struct BatchOutcome {
-    int converted = 0;
-    // "name: reason" of each file that failed, in list order.
-    QStringList failures;
+    QList<FileOutcome> files; // in the order the batch took them
+    bool stopped = false;
+
+    int converted() const;
+    // "name: reason" of each file that failed, in the batch's order.
+    QStringList failures() const;
 };
 
 // The batch: the checked files of the list converted one after the other,
@@ -36,6 +50,7 @@ public:
 
     // Starts with the first checked file. False, changing nothing, when no
     // file is checked or a batch runs already.
+    // Files checked at the start lose what an earlier batch showed for them.
     bool start();
     // Ends the running job (its file shows "Stop") and the batch; nothing
     // more is converted and nothing is reported as finished.
@@ -51,6 +66,11 @@ public:
     const QString& statusText() const { return m_runner.statusText(); }
     // The encoder of a job ended by stop() is still going.
     bool hasStoppedEncoders() const { return m_runner.hasStoppedRuns(); }
+    // Which file of how many runs (the files checked after it count as they
+    // stand now), the time left and whether the batch is paused.
+    BatchPosition position() const;
+    // The running batch's outcome so far, or the last batch's.
+    const BatchOutcome& outcome() const { return m_outcome; }
 
 signals:
     // Started, paused, resumed, stopped or over.
@@ -74,12 +94,19 @@ private:
     // none is left.
     void launchFrom(RowId file, bool startOfBatch);
     void jobEnded(const JobEnd& end);
-    void fail(RowId file, const QString& detail, const QString& reason);
+    void fail(RowId file, const QString& outputFile, const QString& detail, const QString& reason);
     void progress(int value);
+    void record(RowId file, const QString& status, const QString& outputFile, const QString& reason = {},
+                const QString& details = {});
+    // The length of the checked files still to come after the running one.
+    int laterSecs() const;
 
     FileListModel& m_files;
     Prepare m_prepare;
     ConversionRunner m_runner;
     RowId m_current = NoRow;
+    int m_fileNumber = 0;
+    int m_progress = 0; // of the running file
+    TimeLeft m_timeLeft;
     BatchOutcome m_outcome;
 };

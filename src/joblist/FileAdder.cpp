@@ -1,6 +1,7 @@
 #include "joblist/FileAdder.h"
 
 #include "joblist/MediaFileTypes.h"
+#include "joblist/NameOrder.h"
 #include "joblist/ProbedFile.h"
 #include "platform/AppError.h"
 #include "platform/Guarded.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <dirent.h>
 
@@ -22,22 +25,46 @@ FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
 {
 }
 
-QList<FileAdder::Entry> FileAdder::folderEntries(const QString& folder)
+FileAdder::Scan FileAdder::folderEntries(const QString& folder)
 {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    QList<Entry> entries;
+    QStringList taken;
+    Scan scan;
     // Read by the system's own calls: Qt's listing leaves out names that are
     // not valid UTF-8, and such a file must be reported, not lost.
-    DIR* scan = ::opendir(QFile::encodeName(folder).constData());
-    if (!scan)
-        return entries;
-    while (const dirent* entry = ::readdir(scan)) {
+    DIR* folderStream = ::opendir(QFile::encodeName(folder).constData());
+    if (!folderStream)
+        return scan;
+    while (const dirent* entry = ::readdir(folderStream)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (name != QLatin1String(".") && name != QLatin1String("..") && folderScanAccepts(name))
-            entries.append({prefix + name, name});
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        if (folderScanAccepts(name))
+            taken.append(name);
+        else if (!QFileInfo(prefix + name).isDir())
+            scan.skipped.append(name);
     }
-    ::closedir(scan);
-    return entries;
+    ::closedir(folderStream);
+    std::sort(taken.begin(), taken.end(), comesBefore);
+    std::sort(scan.skipped.begin(), scan.skipped.end(), comesBefore);
+    for (const QString& name : std::as_const(taken))
+        scan.entries.append({prefix + name, name});
+    return scan;
+}
+
+FileAdder::Scan FileAdder::droppedEntries(const QStringList& paths)
+{
+    Scan dropped;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir()) {
+            const Scan folder = folderEntries(path);
+            dropped.entries += folder.entries;
+            dropped.skipped += folder.skipped;
+        } else {
+            dropped.entries += fileEntries({path});
+        }
+    }
+    return dropped;
 }
 
 QList<FileAdder::Entry> FileAdder::fileEntries(const QStringList& sourcePaths)
@@ -53,6 +80,7 @@ bool FileAdder::add(QList<Entry> entries)
     if (isAdding())
         return false;
     m_run = Run{std::move(entries)};
+    m_summary = {};
     probeNext();
     return true;
 }
@@ -113,11 +141,23 @@ void FileAdder::probed(const ProbeOutcome& outcome)
     }
     m_run->entries.removeFirst();
     m_run->secondAttempt = false;
-    if (file)
+    if (file) {
+        if (listed(entry.sourcePath))
+            ++m_summary.alreadyListed;
         m_files.append(file->caption, file->info, file->times);
-    else
+        ++m_summary.added;
+    } else
         emit notSupported(entry.shownName);
     probeNext();
+}
+
+bool FileAdder::listed(const QString& sourcePath) const
+{
+    for (int row = 0; row < m_files.count(); ++row) {
+        if (m_files.file(m_files.idAt(row))->facts.SourcePath == sourcePath)
+            return true;
+    }
+    return false;
 }
 
 void FileAdder::stop()

@@ -25,19 +25,35 @@ public:
         QString sourcePath;
         QString shownName;
     };
+    // What a scan takes, in name order, and the names of the files it leaves
+    // because their type is not one it takes.
+    struct Scan {
+        QList<Entry> entries;
+        QStringList skipped;
+    };
+    // How the last add went.
+    struct Summary {
+        int added = 0;
+        int alreadyListed = 0; // added, though a file of the same path was listed
+    };
 
     FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent = nullptr);
 
     // The entries of a folder that adding a folder takes: one level, every
     // kind of entry whose name has one of the scanned video types.
-    static QList<Entry> folderEntries(const QString& folder);
+    static Scan folderEntries(const QString& folder);
     static QList<Entry> fileEntries(const QStringList& sourcePaths);
+    // Dropped paths: a file as adding files takes it, a folder as adding a
+    // folder scans it, in the order given.
+    static Scan droppedEntries(const QStringList& paths);
 
     // Starts adding and returns; false, doing nothing, while an add runs.
     bool add(QList<Entry> entries);
     // Ends the add at once, the file being probed included.
     void stop();
     bool isAdding() const { return m_run.has_value(); }
+    // The running add's, or the last one's.
+    const Summary& summary() const { return m_summary; }
 
 signals:
     void probing(const QString& shownName);
@@ -60,8 +76,10 @@ private:
     void probeNext();
     void probed(const ProbeOutcome& outcome);
     void end();
+    bool listed(const QString& sourcePath) const;
 
     FileListModel& m_files;
     ProbeRunner& m_probe;
     std::optional<Run> m_run;
+    Summary m_summary;
 };

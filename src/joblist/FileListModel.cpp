@@ -162,7 +162,7 @@ RowId FileListModel::nextChecked(RowId after) const
 void FileListModel::setStatus(RowId id, const QString& status, const QString& failure)
 {
     const int row = rowOf(id);
-    if (row < 0)
+    if (row < 0 || (m_files[row].status == status && m_files[row].failure == failure))
         return;
     m_files[row].status = status;
     m_files[row].failure = failure;

@@ -1,6 +1,7 @@
 #include "joblist/FileListView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -9,9 +10,8 @@ FileListView::FileListView(FileListModel& files, QWidget* parent) : QTreeView(pa
 {
     setObjectName(QStringLiteral("lv"));
     setModel(&files);
-    // Narrower than the classic 150, 100, 80, 80, 98 pixels, so that all five
-    // columns fit the list without a scroll bar.
-    const int widths[] = {136, 92, 66, 76, 88};
+    // The classic widths; the last column takes what is left of the list.
+    const int widths[] = {150, 100, 80, 80, 88};
     for (int column = 0; column < FileListModel::ColumnCount; ++column)
         setColumnWidth(column, widths[column]);
     setRootIsDecorated(false);
@@ -87,4 +87,24 @@ void FileListView::mouseMoveEvent(QMouseEvent* event)
     QTreeView::mouseMoveEvent(event);
     if (event->buttons() & Qt::LeftButton)
         emit draggedOver();
+}
+
+// All the selected files take the opposite of the current file's check, so a
+// mixed selection ends alike.
+void FileListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || state() == EditingState) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    QList<RowId> chosen = selectedFiles();
+    const RowId current = m_files.idAt(currentIndex().row());
+    if (chosen.isEmpty() && current != NoRow)
+        chosen.append(current);
+    if (chosen.isEmpty())
+        return;
+    const ListedFile* lead = m_files.file(chosen.contains(current) ? current : chosen.first());
+    const bool checked = !lead->checked;
+    for (RowId file : std::as_const(chosen))
+        m_files.setChecked(file, checked);
 }

@@ -7,7 +7,8 @@
 
 // The main window's list of files (the classic `lv`): five columns, a check
 // box before each title, several files selectable. It only shows the list's
-// model; the selection is its own.
+// model; the selection is its own. Space turns the check boxes of the
+// selected files.
 class FileListView final : public QTreeView {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
     void rename(RowId file);
     // Ends a renaming in place, keeping what was typed, before files go.
     void finishRename();
+    bool isRenaming() const { return state() == EditingState; }
 
 signals:
     // A click with the left button has ended on the list.
@@ -35,6 +37,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     FileListModel& m_files;

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 TextTable germanTexts();
 TextTable frenchTexts();
 TextTable spanishTexts();
@@ -40,6 +42,46 @@ const Lookup& lookup(UiLanguage language)
     }
     return none;
 }
+
+// Where a caption's mnemonic mark stands ("&File"), or -1; "&&" is a plain "&".
+qsizetype mnemonicMark(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+QString withoutMnemonic(const QString& caption)
+{
+    const qsizetype mark = mnemonicMark(caption);
+    return mark < 0 ? caption : QString(caption).remove(mark, 1);
+}
+
+// The translation of a caption that may carry a mnemonic. The tables hold
+// captions without the mark; a translation gets one of its own: on its first
+// letter, or, for a script without Latin letters, the English letter in
+// brackets after it ("文件(&F)"), as such menus are written.
+QString translatedCaption(const QHash<QString, QString>& table, const QString& english)
+{
+    const qsizetype mark = mnemonicMark(english);
+    if (mark < 0)
+        return table.value(english, english);
+    const auto found = table.constFind(withoutMnemonic(english));
+    if (found == table.cend())
+        return english;
+    QString caption = *found;
+    const auto letter = std::find_if(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); });
+    if (letter == caption.cend())
+        return caption;
+    if (letter->script() == QChar::Script_Latin)
+        return caption.insert(letter - caption.cbegin(), QLatin1Char('&'));
+    return caption + QStringLiteral("(&") + english[mark + 1].toUpper() + QLatin1Char(')');
+}
 } // namespace
 
 QString translated(const char* english)
@@ -54,13 +96,16 @@ QString translated(const QString& english)
 
 QString translated(UiLanguage language, const QString& english)
 {
-    return lookup(language).texts.value(english, english);
+    return translatedCaption(lookup(language).texts, english);
 }
 
 QString translatedShort(UiLanguage language, const QString& english)
 {
-    const QString shorter = lookup(language).shortTexts.value(english);
-    return shorter.isEmpty() ? translated(language, english) : shorter;
+    const Lookup& tables = lookup(language);
+    return translatedCaption(tables.shortTexts.contains(withoutMnemonic(english))
+                                 ? tables.shortTexts
+                                 : tables.texts,
+                             english);
 }
 
 TextTable textTable(UiLanguage language)

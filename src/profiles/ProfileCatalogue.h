@@ -66,6 +66,9 @@ struct RowPlace {
 };
 
 constexpr int PageHeight = 358;
+// A sub-page opens this far to the right of the first video page's left
+// edge, over the rest of that page.
+constexpr int SubPageOffset = 170;
 constexpr int LinkStripTop = 341;
 constexpr int LinkStripHeight = 17;
 

@@ -6,6 +6,7 @@
 #include "skin/Pictures.h"
 #include "skin/SkinObject.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QWidget>
 
@@ -15,7 +16,6 @@ constexpr QPoint ColumnAt{94, 90};
 constexpr QPoint PageAt{247, 90};
 constexpr int ColumnWidth = 153;
 constexpr int FootHeight = 31;
-constexpr int SubPageOffset = 170;
 constexpr int EditionTops[] = {-1, 52, 100, 148, 196, 244, 292};
 
 // Executables named after a device or format show only that page.
@@ -104,9 +104,11 @@ void ProfileChooser::createCategoryColumn()
         auto* picture = new PictureBox(category.image, categoryColumn);
         picture->setGeometry(0, top, ColumnWidth, category.height);
         picture->setCursor(Qt::PointingHandCursor);
+        picture->setFocusPolicy(Qt::TabFocus);
         top += category.height;
         const int number = category.number;
         connect(picture, &PictureBox::mouseMoved, this, guarded([this, number] { categoryEntered(number); }));
+        connect(picture, &PictureBox::focused, this, guarded([this, number] { categoryEntered(number); }));
         m_categories.insert(number, picture);
     }
     categoryFoot = new PictureBox(QStringLiteral("Image3"), categoryColumn);
@@ -134,8 +136,11 @@ void ProfileChooser::createPages()
             auto* row = new PictureBox(QStringLiteral("btim_%1").arg(number), page);
             const RowPlace place = rowPlace(number);
             row->setGeometry(0, place.top, layout.width, place.height);
-            if (rowPointer(number) != RowPointer::None)
+            if (rowPointer(number) != RowPointer::None) {
+                row->setFocusPolicy(Qt::TabFocus);
                 connect(row, &PictureBox::mouseMoved, this, guarded([this, number] { rowEntered(number); }));
+                connect(row, &PictureBox::focused, this, guarded([this, number] { rowEntered(number); }));
+            }
             if (answersClick(number)) {
                 row->setCursor(Qt::PointingHandCursor);
                 connect(row, &PictureBox::clicked, this, guarded([this, number] { rowClicked(number); }));
@@ -154,8 +159,10 @@ void ProfileChooser::createPages()
     nextAudioPageLink = link(QStringLiteral("Image2"), page("pl_audio1"), 239, 71, next);
     audioBackStrip = link(QStringLiteral("Image4"), page("pl_audio2"), 0, 240, strip);
     previousAudioPageLink = link(QStringLiteral("Image5"), page("pl_audio2"), 239, 71, back);
-    for (PictureBox* pageLink : {nextVideoPageLink, previousVideoPageLink, nextAudioPageLink, previousAudioPageLink})
+    for (PictureBox* pageLink : {nextVideoPageLink, previousVideoPageLink, nextAudioPageLink, previousAudioPageLink}) {
         pageLink->setCursor(Qt::PointingHandCursor);
+        pageLink->setFocusPolicy(Qt::TabFocus);
+    }
     connect(nextVideoPageLink, &PictureBox::clicked, this, guarded([this] { nextVideoPageClicked(); }));
     connect(previousVideoPageLink, &PictureBox::clicked, this, guarded([this] { previousVideoPageClicked(); }));
     connect(nextAudioPageLink, &PictureBox::clicked, this, guarded([this] { nextAudioPageClicked(); }));
@@ -231,10 +238,64 @@ void ProfileChooser::hideHighlightFrame()
 
 void ProfileChooser::close()
 {
+    // The focus leaves first: hidden one by one, the pictures holding it
+    // would pass it on among themselves, opening sub-pages on the way.
+    if (m_focusReturn && holdsFocus())
+        m_focusReturn->setFocus(Qt::OtherFocusReason);
     hideHighlightFrame();
     categoryColumn->hide();
     for (QFrame* page : m_pages)
         page->hide();
+}
+
+bool ProfileChooser::holdsFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    if (categoryColumn->isAncestorOf(focus))
+        return true;
+    for (const QFrame* page : m_pages) {
+        if (page->isAncestorOf(focus))
+            return true;
+    }
+    return false;
+}
+
+void ProfileChooser::appendPageOrder(QList<QWidget*>& order, const QString& panel) const
+{
+    const ProfilePage* layout = nullptr;
+    for (const ProfilePage& candidate : profilePages()) {
+        if (candidate.panel == panel)
+            layout = &candidate;
+    }
+    if (!layout)
+        return;
+    for (const int number : layout->rows) {
+        if (PictureBox* row = m_rows.value(number); row && row->focusPolicy() != Qt::NoFocus)
+            order.append(row);
+        for (const ProfilePage& subPage : profilePages()) {
+            if (openerOfSubPage(subPage.panel) == number)
+                appendPageOrder(order, subPage.panel);
+        }
+    }
+    for (PictureBox* pageLink : {nextVideoPageLink, previousVideoPageLink, nextAudioPageLink, previousAudioPageLink}) {
+        if (pageLink->parentWidget() == page(panel))
+            order.append(pageLink);
+    }
+}
+
+QList<QWidget*> ProfileChooser::keyboardOrder() const
+{
+    QList<QWidget*> order;
+    for (const ProfileCategory& category : profileCategories()) {
+        order.append(m_categories.value(category.number));
+        for (const QString& panel : category.pages) {
+            if (!openerOfSubPage(panel))
+                appendPageOrder(order, panel);
+        }
+    }
+    return order;
 }
 
 bool ProfileChooser::exeNameHas(const char* word) const

@@ -64,6 +64,13 @@ public:
     // The row whose picture shows highlighted.
     int highlightedRow() const { return m_highlightedRow; }
 
+    // The chooser's pictures in the order the Tab key takes them: each
+    // category followed by the rows of its pages (a page opener by the rows
+    // of its sub-page) and its paging links. Only the open ones are reached.
+    QList<QWidget*> keyboardOrder() const;
+    // Takes the focus back when the chooser closes while it holds it.
+    void setFocusReturn(QWidget* widget) { m_focusReturn = widget; }
+
     QWidget* categoryColumn;
     QWidget* pageFrame;
     PictureBox* pageFramePicture;
@@ -86,6 +93,8 @@ private:
     void createCategoryColumn();
     void createPages();
     PictureBox* link(const QString& name, QWidget* page, int left, int width, const QString& picture);
+    void appendPageOrder(QList<QWidget*>& order, const QString& panel) const;
+    bool holdsFocus() const;
     void placeSubPage(QFrame* subPage);
     QString picturePath(const QString& relative) const;
     void loadRowPicture(int row, bool highlighted);
@@ -105,6 +114,7 @@ private:
     QWidget* m_play;
     Hooks m_hooks;
     SkinObject* m_di = nullptr;
+    QWidget* m_focusReturn = nullptr;
     QHash<QString, QFrame*> m_pages;
     QHash<int, PictureBox*> m_rows;
     QHash<int, PictureBox*> m_categories;

@@ -3,7 +3,6 @@
 #include "platform/FixedTexts.h"
 #include "platform/WordRoom.h"
 #include "profiles/ComboBoxBinding.h"
-#include "profiles/EncodingLists.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -45,7 +44,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int lef
 
 SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      m_lists(lists)
 {
     setObjectName(QStringLiteral("fm_set"));
     setWindowTitle(translated("Settings"));
@@ -91,12 +91,6 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     setTabOrder(okButton, cancelButton);
 }
 
-void SettingsDialog::showEvent(QShowEvent* event)
-{
-    fitButtonsToWords(*this);
-    QDialog::showEvent(event);
-}
-
 void SettingsDialog::setFinishAction(int action)
 {
     if (QAbstractButton* item = finishItems->button(action))
@@ -106,4 +100,17 @@ void SettingsDialog::setFinishAction(int action)
 int SettingsDialog::finishAction() const
 {
     return finishItems->checkedId();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    m_opened = m_lists.state();
+    fitButtonsToWords(*this);
+    QDialog::showEvent(event);
+}
+
+void SettingsDialog::reject()
+{
+    m_lists.assign(m_opened);
+    QDialog::reject();
 }

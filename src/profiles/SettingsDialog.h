@@ -1,8 +1,9 @@
 #pragma once
 
+#include "profiles/EncodingLists.h"
+
 #include <QDialog>
 
-struct EncodingLists;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -12,8 +13,9 @@ class QPushButton;
 // The Settings dialog (the classic `Tfm_set`): the selected profile's frame
 // size, video and audio quality and channels, and what happens when a batch
 // has finished. Its four lists are views of the encoding lists themselves, so
-// a pick takes effect at once and Cancel does not undo it; Cancel only leaves
-// the finish action and the output sizes as they were.
+// a pick takes effect at once; Cancel, Esc and the close box put the lists
+// back as they were when the dialog opened, and leave the finish action and
+// the output sizes as they were.
 class SettingsDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
     // was closed with OK (0 nothing, 1 open the output folder, 2 shut down).
     void setFinishAction(int action);
     int finishAction() const;
+
+    void reject() override;
 
     QGroupBox* formatGroup = nullptr; // GroupBox1
     QComboBox* sizeBox = nullptr;     // cb_size
@@ -36,4 +40,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    EncodingLists& m_lists;
+    EncodingState m_opened; // the lists when the dialog opened
 };

@@ -5,7 +5,8 @@ class QMenu;
 class QWidget;
 
 // The seven popup menus of the main window, with their items in order. The
-// classic names stay as the menus' and items' object names.
+// classic names stay as the menus' and items' object names; every caption
+// has a mnemonic of its own within its menu.
 struct MainMenus {
     explicit MainMenus(QWidget* owner);
 

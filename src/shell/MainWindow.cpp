@@ -18,6 +18,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
 #include "shell/CommandEnabling.h"
+#include "shell/WindowPlacement.h"
 #include "skin/ImageButton.h"
 #include "skin/Pictures.h"
 
@@ -27,10 +28,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
-constexpr int WindowWidth = 781;
-constexpr int WindowHeight = 558;
+constexpr QSize CanvasSize{781, 558};
 const char* const QuitQuestion = UI_TEXT("The convertion is processing, are you sure to quit?");
 } // namespace
 
@@ -38,6 +41,8 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       m_location(location),
       m_appBaseName(appBaseName(location.exeFileName)),
+      m_scroll(new QScrollArea(this)),
+      m_canvas(new QWidget),
       m_messages(location.programDir, m_appBaseName, [this] { return m_batch.isRunning(); },
                  [this](const QString& text) { showHint(text); }),
       m_menus(this),
@@ -46,7 +51,7 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
       m_profileSettings(settingsFolder() + profileSettingsFileName(m_appBaseName)),
       m_profiles(location.programDir, m_profileSettings),
       m_batch(m_files, [this](const ListedFile& file) { return prepareJob(file); }),
-      m_previewPanel(new QWidget(this)),
+      m_previewPanel(new QWidget(m_canvas)),
       m_player(m_files, *m_previewPanel,
                {[this] { return m_fileList->selectedFile(); },
                 [this](RowId file) {
@@ -57,9 +62,16 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
 {
     setObjectName(QStringLiteral("fm_main"));
     setWindowTitle(QStringLiteral("Video Converter"));
-    setFixedSize(WindowWidth, WindowHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setAcceptDrops(true);
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_canvas->setFixedSize(CanvasSize);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(m_canvas);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    fitToScreen();
 
     m_files.setSizeEstimator([this](const ListedFile& file) {
         const JobSettings settings{m_profiles.profile(), m_profiles.lists().state()};
@@ -68,25 +80,38 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
     createControls();
     createDialogs();
     connectCommands();
+    createShortcuts();
     connectOwners();
 }
 
 MainWindow::~MainWindow() = default;
 
+// The window takes the room the screen offers, up to the canvas's size; a
+// screen too small for the canvas scrolls it, title bar in sight.
+void MainWindow::fitToScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), CanvasSize);
+    const QRect placed =
+        fittedWindowGeometry(CanvasSize, available, m_scroll->verticalScrollBar()->sizeHint().width());
+    setFixedSize(placed.size());
+    move(placed.topLeft());
+}
+
 void MainWindow::createControls()
 {
-    m_fileList = new FileListView(m_files, this);
+    m_fileList = new FileListView(m_files, m_canvas);
 
-    m_outputFolderEdit = new QLineEdit(this);
+    m_outputFolderEdit = new QLineEdit(m_canvas);
     m_outputFolderEdit->setObjectName(QStringLiteral("ed_output"));
 
-    m_namePanel = new QWidget(this);
+    m_namePanel = new QWidget(m_canvas);
     m_namePanel->setObjectName(QStringLiteral("pl_appname"));
     m_namePicture = new QLabel(m_namePanel);
     m_namePicture->setObjectName(QStringLiteral("img_name"));
     m_namePicture->installEventFilter(this);
 
-    m_categoryPanel = new QWidget(this);
+    m_categoryPanel = new QWidget(m_canvas);
     m_categoryPanel->setObjectName(QStringLiteral("Panel1"));
     m_categoryIcon = new QLabel(m_categoryPanel);
     m_categoryIcon->setObjectName(QStringLiteral("im_mainico"));
@@ -100,7 +125,7 @@ void MainWindow::createControls()
 
     // The buttons' pictures and hints are named by the classic names.
     auto button = [this](const char* name, const char* hint) {
-        return new ImageButton(QString::fromLatin1(name), translated(hint), this);
+        return new ImageButton(QString::fromLatin1(name), translated(hint), m_canvas);
     };
     m_addFilesButton = button("bt_dvdopen", UI_TEXT("Add DVD"));
     m_addFolderButton = button("bt_ifo", UI_TEXT("Add IFO file."));
@@ -119,7 +144,7 @@ void MainWindow::createControls()
     m_aboutUsButton = button("bt_web", UI_TEXT("About US"));
 
     m_chooser = new ProfileChooser(
-        this, m_location.programDir, m_location.exeFileName, m_previewPanel,
+        m_canvas, m_location.programDir, m_location.exeFileName, m_previewPanel,
         {[this](int slot) { selectProfile(slot); }, [this] { refuse(Messages::Refused_Converting); },
          [this] { return m_profiles.slot(); }, [this] { return m_batch.isRunning(); },
          [this] { return m_player.isPlaying(); }});
@@ -152,10 +177,17 @@ void MainWindow::createDialogs()
 void MainWindow::connectOwners()
 {
     connect(&m_batch, &Batch::stateChanged, this, guarded([this] {
-                m_menus.pause->setText(m_batch.isPaused() ? translated("Continue") : translated("Pause"));
+                m_menus.pause->setText(m_batch.isPaused() ? translated("&Continue") : translated("&Pause"));
                 updateCommandStates();
+                showBatchState();
             }));
     connect(&m_batch, &Batch::progressChanged, this, guarded([this](int value) { showConversionProgress(value); }));
+    connect(&m_batch, &Batch::fileStarted, this, guarded([this] { showConversionProgress(0); }));
+    connect(&m_snapshot, &Snapshot::saved, this,
+            guarded([this](const QString& path) { showHint(QStringLiteral("Snapshot saved as ") + path); }));
+    connect(&m_snapshot, &Snapshot::failed, this, guarded([this](const QString& path, const QString& reason) {
+                showHint(QStringLiteral("The snapshot %1 could not be saved: %2").arg(path, reason));
+            }));
     connect(&m_batch, &Batch::finished, this, guarded([this](const BatchOutcome& outcome) { batchEnded(outcome); }));
     connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
     connect(&m_adder, &FileAdder::probing, this,
@@ -202,6 +234,8 @@ bool MainWindow::startUp()
 void MainWindow::runStartUp()
 {
     setUpSkin();
+    // The skin's style sheet gives the scroll bars their final width.
+    fitToScreen();
     m_chooser->close();
     placeNamePicture();
     layOutControls();
@@ -210,10 +244,13 @@ void MainWindow::runStartUp()
     m_fileList->setFocus();
     m_fileList->hide();
     m_chooser->hideHighlightFrame();
+    orderKeyboardStops();
     updateCommandStates();
-    m_menus.aboutUs->setText(translated("About Vel") + ' ' + m_appBaseName);
+    m_menus.aboutUs->setText(translated("About &Vel") + ' ' + QString(m_appBaseName).replace('&', QStringLiteral("&&")));
 }
 
+// The classic places, the list widened and the preview's column moved to
+// the window's right edge, so that no empty strip is left beside it.
 void MainWindow::layOutControls()
 {
     struct Place {
@@ -224,18 +261,18 @@ void MainWindow::layOutControls()
     const Place places[] = {
         {m_addFilesButton, 6, 51},    {m_addFolderButton, 73, 51},     {m_removeButton, 147, 51},
         {m_clearButton, 223, 51},     {m_propertiesButton, 298, 51},   {m_settingsButton, 375, 51},
-        {m_previousButton, 477, 371}, {m_playButton, 518, 371},        {m_nextButton, 559, 371},
-        {m_stopPreviewButton, 601, 371}, {m_cutButton, 643, 371},      {m_snapshotButton, 684, 371},
-        {m_convertButton, 500, 443},  {m_stopConversionButton, 500, 443}, {m_aboutUsButton, 677, 31},
+        {m_previousButton, 524, 371}, {m_playButton, 565, 371},        {m_nextButton, 606, 371},
+        {m_stopPreviewButton, 648, 371}, {m_cutButton, 690, 371},      {m_snapshotButton, 731, 371},
+        {m_convertButton, 547, 443},  {m_stopConversionButton, 547, 443}, {m_aboutUsButton, 677, 31},
     };
     for (const Place& place : places) {
         place.button->loadPictures(m_location.programDir);
         place.button->move(place.left, place.top);
     }
-    m_outputFolderEdit->setGeometry(96, 479, 210, 22);
+    m_outputFolderEdit->setGeometry(96, 479, 257, 22);
     m_categoryPanel->setGeometry(97, 449, 16, 16);
-    m_previewPanel->setGeometry(482, 111, 233, 174);
-    m_fileList->setGeometry(7, 101, 462, 327);
+    m_previewPanel->setGeometry(529, 111, 233, 174);
+    m_fileList->setGeometry(7, 101, 509, 327);
     m_convertButton->raise();
 }
 

@@ -30,6 +30,7 @@ class ProfileChooser;
 class PropertiesDialog;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class SettingsDialog;
 
 // The skin objects the window drives, bound once at start-up.
@@ -42,6 +43,7 @@ struct BoundSkinObjects {
     SkinObject* fileLength = nullptr;   // "alltime"
     SkinObject* playPosition = nullptr; // "playpos"
     SkinObject* convertPosition = nullptr; // "convertpos"
+    SkinObject* convertStatus = nullptr; // "convertstatus": which file of how many, the time left
     SkinObject* pause = nullptr;        // "pause"
     SkinObject* cutBeginTime = nullptr; // "cut_begin_time"
     SkinObject* cutEndTime = nullptr;   // "cut_end_time"
@@ -59,6 +61,10 @@ struct BoundSkinObjects {
 // have their own owner, and the window turns the user's commands into calls
 // on them and shows what they report. The dialogs are its children, created
 // with it in their fixed order.
+//
+// The skin and the controls are laid out on a canvas of the classic size;
+// the window shows the canvas whole where the screen has room for it, and
+// scrolls it where the screen is smaller.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -120,6 +126,10 @@ public:
 
     // What others own, for reading.
     const FileListModel& files() const { return m_files; }
+    QWidget& canvas() const { return *m_canvas; }
+    // The log of the last batch; empty before one has ended or been stopped,
+    // and when it could not be written.
+    QString lastBatchLog() const { return m_lastBatchLog; }
     FileListView& fileList() const { return *m_fileList; }
     ProfileSelection& profiles() { return m_profiles; }
     const Batch& batch() const { return m_batch; }
@@ -144,11 +154,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void fitToScreen();
     void createControls();
     void createDialogs();
     void connectCommands();
+    void createShortcuts();
+    void orderKeyboardStops();
     void connectOwners();
     void runStartUp();
     void setUpSkin();
@@ -161,8 +177,14 @@ private:
     JobRecord prepareJob(const ListedFile& file);
     QString outputFolderForRun();
     void batchEnded(const BatchOutcome& outcome);
+    void keepBatchLog(const BatchOutcome& outcome);
+    bool shutDownAfter(const BatchOutcome& outcome);
+    void showBatchSummary(const BatchOutcome& outcome);
+    void showBatchState();
     bool mayAdd();
-    void addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards);
+    void showList();
+    void addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards, QStringList skippedByScan = {});
+    void addDropped(const QStringList& paths);
     void addingEnded();
     void listClicked();
     void showConversionProgress(int value);
@@ -178,6 +200,8 @@ private:
 
     const ProgramLocation m_location;
     const QString m_appBaseName;
+    QScrollArea* m_scroll;
+    QWidget* m_canvas;
     Messages m_messages;
     SkinControl m_skin;
     MainMenus m_menus;
@@ -196,6 +220,9 @@ private:
     QString m_outputFolder;
     int m_finishAction = FinishNothing;
     bool m_clickAfterAdding = false;
+    QStringList m_skippedByScan; // of the add that runs
+    QString m_lastBatchLog;
+    QString m_lastBatchLogError;
     bool m_startedUp = false;
     bool m_startUpFailed = false;
 

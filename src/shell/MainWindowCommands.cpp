@@ -6,6 +6,7 @@
 #include "conversion/JobPreparation.h"
 #include "conversion/OutputName.h"
 #include "preview/Snapshot.h"
+#include "joblist/AddingSummary.h"
 #include "joblist/FileListView.h"
 #include "joblist/FolderChooser.h"
 #include "joblist/MediaFileTypes.h"
@@ -127,7 +128,7 @@ void MainWindow::addFiles()
     const QStringList files = desktop().openFiles(this, {translated("Open"), addFilesDialogFilters(), true});
     // A cancelled dialog adds nothing, but it still ends as a click would.
     if (!files.isEmpty())
-        m_fileList->show();
+        showList();
     addEntries(FileAdder::fileEntries(files), true);
 }
 
@@ -138,21 +139,34 @@ void MainWindow::addFolder()
     const std::optional<QString> folder = m_folderChooser->choose(translated(FolderCaption));
     if (!folder)
         return;
-    m_fileList->show();
-    addEntries(FileAdder::folderEntries(*folder), false);
+    showList();
+    FileAdder::Scan scan = FileAdder::folderEntries(*folder);
+    addEntries(std::move(scan.entries), false, std::move(scan.skipped));
 }
 
 void MainWindow::addGivenFiles(const QStringList& files)
 {
     if (files.isEmpty() || !mayAdd())
         return;
-    m_fileList->show();
+    showList();
     addEntries(FileAdder::fileEntries(files), true);
 }
 
-void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards)
+// The list takes the place of the card that invites files, whose buttons
+// then leave the keyboard's way.
+void MainWindow::showList()
+{
+    m_fileList->show();
+    for (const char* name : {"openfiles", "openfolder"}) {
+        if (SkinObject* invitation = SkinControl::findObject(m_skin.skinForm(m_canvas), QLatin1String(name)))
+            invitation->setOn(false);
+    }
+}
+
+void MainWindow::addEntries(QList<FileAdder::Entry> entries, bool clickAfterwards, QStringList skippedByScan)
 {
     m_clickAfterAdding = clickAfterwards;
+    m_skippedByScan = std::move(skippedByScan);
     m_adder.add(std::move(entries));
 }
 
@@ -160,7 +174,7 @@ void MainWindow::addingEnded()
 {
     // During a conversion the hint line shows the encoder's status.
     if (!m_batch.isRunning())
-        showHint(QString());
+        showHint(addingSummaryText(m_adder.summary(), m_skippedByScan));
     if (m_files.count() > 0 && m_fileList->selectedFile() == NoRow)
         m_fileList->selectOnly(m_files.idAt(0));
     if (m_clickAfterAdding)
@@ -328,23 +342,13 @@ void MainWindow::pauseBatch()
 
 void MainWindow::stopBatch()
 {
+    if (!m_batch.isRunning())
+        return;
     m_batch.stop();
-}
-
-void MainWindow::batchEnded(const BatchOutcome& outcome)
-{
-    if (!outcome.failures.isEmpty())
-        showHint(translated("%1 file(s) failed. %2").arg(outcome.failures.size()).arg(outcome.failures.last()));
-    switch (m_finishAction) {
-    case FinishOpenFolder:
-        showFolder(m_outputFolder);
-        break;
-    case FinishShutdown:
-        desktop().shutdownMachine();
-        break;
-    default:
-        break;
-    }
+    keepBatchLog(m_batch.outcome());
+    showHint(m_lastBatchLog.isEmpty() ? translated("Stopped. The batch's log could not be written: ")
+                                            + m_lastBatchLogError
+                                      : translated("Stopped. The batch's log: ") + m_lastBatchLog);
 }
 
 void MainWindow::playPreview() { m_player.play(); }

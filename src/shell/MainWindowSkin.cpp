@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int ConvertBarLength = 715;
-constexpr int PlayBarLength = 210;
-constexpr int CutBarLength = 294;
-
 SkinObject* bind(SkinForm* form, const char* name)
 {
     SkinObject* object = SkinControl::findObject(form, QLatin1String(name));
@@ -38,11 +34,15 @@ SkinObject* bind(SkinForm* form, const char* name)
 void MainWindow::setUpSkin()
 {
     m_skin.loadSkin(m_location.programDir + QStringLiteral("skn.skn"));
-    m_skin.applySkin(this);
-    m_skin.applySkin(this, QStringLiteral("zevadirararuvidir"));
+    m_skin.applySkin(m_canvas);
+    m_skin.applySkin(m_canvas, QStringLiteral("zevadirararuvidir"));
     qApp->setStyleSheet(widgetStyleSheet(m_skin.palette(), m_location.programDir));
+    // The focus ring and the system's selections take the skin's accent.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, m_skin.palette().value(QStringLiteral("accent"), palette.color(QPalette::Highlight)));
+    QApplication::setPalette(palette);
 
-    SkinForm* form = m_skin.skinForm(this);
+    SkinForm* form = m_skin.skinForm(m_canvas);
     BoundSkinObjects& o = m_skinObjects;
     o.profileName = bind(form, "profilestext");
     o.playTime = bind(form, "play_time");
@@ -52,11 +52,13 @@ void MainWindow::setUpSkin()
     o.fileLength = bind(form, "alltime");
     o.playPosition = bind(form, "playpos");
     o.convertPosition = bind(form, "convertpos");
+    o.convertStatus = bind(form, "convertstatus");
     o.pause = bind(form, "pause");
 
     m_chooser->setHighlightFrame(o.pageFrame);
-    o.convertFill = SkinBar(o.convertPosition, ConvertBarLength);
-    o.playFill = SkinBar(o.playPosition, PlayBarLength);
+    // A bar's full length is the width the skin gives it.
+    o.convertFill = SkinBar(o.convertPosition, o.convertPosition->rect().width());
+    o.playFill = SkinBar(o.playPosition, o.playPosition->rect().width());
     o.convertFill.show(0);
     o.hint->setText(QString());
     o.playBar->setPosition(0);
@@ -70,7 +72,7 @@ void MainWindow::setUpSkin()
     o.cutPlayTime = bind(cutter, "cut_play_time");
     o.cutPlayBar = bind(cutter, "cut_play_bar");
     o.cutPlayPosition = bind(cutter, "cutplaypos");
-    o.cutFill = SkinBar(o.cutPlayPosition, CutBarLength);
+    o.cutFill = SkinBar(o.cutPlayPosition, o.cutPlayPosition->rect().width());
     o.cutFill.show(0);
     m_player.setDisplay({o.playTime, o.playBar, &o.playFill, o.cutPlayTime, o.cutPlayBar, &o.cutFill});
     m_cutter->setDisplay({o.cutBeginTime, o.cutEndTime, o.cutPlayTime, o.cutPlayBar});
@@ -105,20 +107,11 @@ void MainWindow::showHint(const QString& text)
     m_skinObjects.hint->redraw();
 }
 
-// The progress bar, and the encoder's status line in the hint line.
-void MainWindow::showConversionProgress(int value)
-{
-    if (!m_skinObjects.convertPosition)
-        return; // the skin is set up at the first show
-    m_skinObjects.convertFill.show(value);
-    showHint(m_batch.statusText());
-}
-
 // Popup positions are offsets from the window's corner, wherever the window
-// has been moved to.
+// has been moved to (and wherever a small screen has scrolled the canvas).
 void MainWindow::popup(QMenu* menu, int x, int y)
 {
-    desktop().popup(*menu, QPoint(this->x() + x + m_popupShift, this->y() + y));
+    desktop().popup(*menu, pos() + m_canvas->mapTo(this, QPoint(x + m_popupShift, y)));
 }
 
 void MainWindow::popupHelp()

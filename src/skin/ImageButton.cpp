@@ -1,7 +1,9 @@
 #include "skin/ImageButton.h"
 
+#include "skin/FocusRing.h"
 #include "skin/Pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 ImageButton::ImageButton(const QString& name, const QString& hint, QWidget* parent) : QAbstractButton(parent)
@@ -9,7 +11,7 @@ ImageButton::ImageButton(const QString& name, const QString& hint, QWidget* pare
     setObjectName(name);
     setToolTip(hint);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageButton::loadPictures(const QString& programDir)
@@ -31,15 +33,23 @@ QSize ImageButton::sizeHint() const
 void ImageButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!isEnabled()) {
+    if (!isEnabled())
         painter.drawPixmap(0, 0, m_disabled);
-        return;
-    }
-    if (isDown()) {
+    else if (isDown())
         painter.drawPixmap(0, 1, m_over);
+    else
+        painter.drawPixmap(0, 0, underMouse() ? m_over : m_normal);
+    if (hasFocus())
+        paintFocusRing(painter, *this, QRectF(rect()), 6);
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
         return;
     }
-    painter.drawPixmap(0, 0, underMouse() ? m_over : m_normal);
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ImageButton::enterEvent(QEnterEvent* event)

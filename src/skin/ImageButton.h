@@ -4,7 +4,9 @@
 #include <QPixmap>
 
 // A button drawn from three pictures: normal, under the mouse, and disabled.
-// Held down, it shows the mouse-over picture one pixel lower.
+// Held down, it shows the mouse-over picture one pixel lower. The Tab key
+// reaches it (a click does not take the focus from where it is); Space and
+// Enter press it.
 class ImageButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -22,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap m_normal;

@@ -1,7 +1,9 @@
 #include "skin/PictureBox.h"
 
+#include "skin/FocusRing.h"
 #include "skin/Pictures.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +21,10 @@ void PictureBox::loadPicture(const QString& path)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, m_picture);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    if (hasFocus())
+        paintFocusRing(painter, *this, QRectF(rect()), 3);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
@@ -32,4 +37,31 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    update();
+    emit focused();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }

@@ -3,7 +3,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A picture that reports the pointer moving over it and clicks on it.
+// A picture that reports the pointer moving over it and clicks on it. Given a
+// focus policy, the keyboard reaches it too: the focus coming to it is
+// reported, and Space or Enter click it.
 class PictureBox final : public QWidget {
     Q_OBJECT
 public:
@@ -15,11 +17,15 @@ public:
 signals:
     void mouseMoved();
     void clicked();
+    void focused();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap m_picture;

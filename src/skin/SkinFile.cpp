@@ -210,6 +210,8 @@ private:
             style.align = alignment(value);
         else if (key == "action")
             layout.action = action(value);
+        else if (key == "focus")
+            style.takesFocus = number(value) != 0;
         else
             fail(QStringLiteral("unknown key \"%1\" for object \"%2\"").arg(key, layout.name));
     }

@@ -19,7 +19,8 @@
 //   end
 //
 // Rectangles are left, top, width, height in window pixels. Colours are
-// palette names or #rrggbb / #rrggbbaa.
+// palette names or #rrggbb / #rrggbbaa. "focus=1" makes an object a stop of
+// the Tab key.
 struct SkinObjectLayout {
     QString name;
     SkinKind kind = SkinKind::Panel;

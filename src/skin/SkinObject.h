@@ -27,6 +27,9 @@ struct SkinStyle {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     QString glyph;
     QString picture; // relative to the program folder
+    // The object takes the keyboard focus in its turn (Tab), and Space or
+    // Enter click it. A "&" in a button's or menu's text marks its mnemonic.
+    bool takesFocus = false;
 };
 
 // One named object of a skinned window. Every change asks the window to

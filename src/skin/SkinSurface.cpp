@@ -1,12 +1,15 @@
 #include "skin/SkinSurface.h"
 
+#include "platform/Guarded.h"
 #include "skin/Pictures.h"
 #include "skin/Skin.h"
+#include "skin/SkinFocusStop.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QWindow>
 
 #include <algorithm>
@@ -23,10 +26,24 @@ SkinSurface::SkinSurface(QWidget* window, std::unique_ptr<SkinForm> form, QStrin
     window->installEventFilter(this);
     m_form->fitMenuCaptions([this](const SkinObject& object) {
         const qreal padding = object.rect().width() - textArea(object).width();
-        return int(std::ceil(QFontMetricsF(textFont(font(), object.style())).horizontalAdvance(object.text()) + padding));
+        const QFontMetricsF metrics(textFont(font(), object.style()));
+        return int(std::ceil(metrics.size(Qt::TextShowMnemonic, object.text()).width() + padding));
     });
-    for (const auto& object : m_form->objects())
-        object->setRepaint([this](const QRect& area) { update(area.adjusted(-4, -4, 4, 4)); });
+    for (const auto& object : m_form->objects()) {
+        SkinObject* o = object.get();
+        SkinFocusStop* stop = nullptr;
+        if (o->style().takesFocus) {
+            stop = new SkinFocusStop(*o, this);
+            connect(stop, &SkinFocusStop::activated, this, guarded([this, o] { act(o); }));
+            connect(stop, &SkinFocusStop::focused, this, guarded([this, o] { emit m_skin->pointerMoved(o); }));
+            m_focusStops.insert(o, stop);
+        }
+        o->setRepaint([this, stop](const QRect& area) {
+            update(area.adjusted(-4, -4, 4, 4));
+            if (stop)
+                stop->follow();
+        });
+    }
 }
 
 QFont SkinSurface::textFont(const QFont& base, const SkinStyle& style)
@@ -115,8 +132,17 @@ void SkinSurface::paintObject(QPainter& painter, const SkinObject& object)
         painter.setFont(textFont(painter.font(), style));
         painter.setPen(style.colour);
         const QRectF room = textArea(object);
-        const QString shown = painter.fontMetrics().elidedText(object.text(), Qt::ElideRight, int(room.width()));
-        painter.drawText(room, int(object.kind() == SkinKind::Text ? style.align : Qt::AlignCenter), shown);
+        const QFontMetrics metrics = painter.fontMetrics();
+        if (object.kind() == SkinKind::Text) {
+            const QString shown = metrics.elidedText(object.text(), Qt::ElideRight, int(room.width()));
+            painter.drawText(room, int(style.align), shown);
+        } else if (metrics.size(Qt::TextShowMnemonic, object.text()).width() <= room.width()) {
+            // Button and menu captions are short; their "&" marks a mnemonic.
+            painter.drawText(room, int(Qt::AlignCenter) | Qt::TextShowMnemonic, object.text());
+        } else {
+            const QString caption = QString(object.text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            painter.drawText(room, int(Qt::AlignCenter), metrics.elidedText(caption, Qt::ElideRight, int(room.width())));
+        }
     }
 }
 

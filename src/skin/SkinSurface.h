@@ -10,6 +10,7 @@
 #include <memory>
 
 class SkinControl;
+class SkinFocusStop;
 
 // The skin's drawing of one window: a widget that fills the window behind all
 // of its other controls, paints the form and hit-tests the mouse.
@@ -20,6 +21,8 @@ public:
 
     SkinForm& form() const { return *m_form; }
     SkinObject* hovered() const { return m_hovered; }
+    // The keyboard's stop over an object that takes the focus; none for others.
+    SkinFocusStop* focusStop(const SkinObject* object) const { return m_focusStops.value(object); }
 
     // How an object's words are drawn: their font, from the window's, and
     // the room they have within the object.
@@ -48,6 +51,7 @@ private:
     QString m_folder;
     SkinControl* m_skin;
     QHash<QString, QPixmap> m_pictures;
+    QHash<const SkinObject*, SkinFocusStop*> m_focusStops;
     SkinObject* m_hovered = nullptr;
     SkinObject* m_pressed = nullptr;
     bool m_tracking = false;

@@ -10,7 +10,7 @@ QTreeView {
     alternate-background-color: @body; font-size: 12px; outline: 0;
 }
 QTreeView::item { height: 24px; border-bottom: 1px solid @body; }
-QTreeView::item:selected { background: @accent; color: @card; }
+QTreeView::item:selected { background: @selection; color: @text; }
 QHeaderView::section {
     background: @toolbar; color: @muted; border: none; border-bottom: 1px solid @line;
     padding: 4px 4px; font-size: 11px; font-weight: normal;

@@ -118,8 +118,8 @@ TEST_F(BatchRun, ConvertsTheCheckedFilesInTurnAndReportsOnce)
     EXPECT_FALSE(QFile::exists(output("b")));
     EXPECT_TRUE(QFile::exists(output("c")));
     ASSERT_EQ(outcomes.size(), 1);
-    EXPECT_EQ(outcomes[0].converted, 2);
-    EXPECT_TRUE(outcomes[0].failures.isEmpty());
+    EXPECT_EQ(outcomes[0].converted(), 2);
+    EXPECT_TRUE(outcomes[0].failures().isEmpty());
     EXPECT_EQ(stateChanges, 2) << "started, over";
     EXPECT_EQ(batch.currentFile(), NoRow);
     // The bar follows every job and rests at zero after each and at the end.
@@ -153,7 +153,7 @@ TEST_F(BatchRun, TheListIsAskedForTheNextFileAtEachAdvance)
     EXPECT_EQ(files.file(wait)->status, "50.00%");
     EXPECT_TRUE(QFile::exists(output("wait"))) << "the job itself ran to its end";
     EXPECT_EQ(outcomes.size(), 2);
-    EXPECT_EQ(outcomes[1].converted, 1);
+    EXPECT_EQ(outcomes[1].converted(), 1);
 }
 
 TEST_F(BatchRun, FailuresAreMarkedAndTheBatchGoesOnWithoutABox)
@@ -170,8 +170,8 @@ TEST_F(BatchRun, FailuresAreMarkedAndTheBatchGoesOnWithoutABox)
     EXPECT_EQ(failure(b), "'x' is not a valid integer value");
     EXPECT_FALSE(QFile::exists(output("broken")));
     ASSERT_EQ(outcomes.size(), 1);
-    EXPECT_EQ(outcomes[0].converted, 1);
-    EXPECT_EQ(outcomes[0].failures, QStringList({"broken.avi: in.avi: Invalid data found when processing input",
+    EXPECT_EQ(outcomes[0].converted(), 1);
+    EXPECT_EQ(outcomes[0].failures(), QStringList({"broken.avi: in.avi: Invalid data found when processing input",
                                                  "b.avi: 'x' is not a valid integer value"}));
     EXPECT_EQ(jobsTold, QStringList({"start broken", "end broken: in.avi: Invalid data found when processing input",
                                      "end b: 'x' is not a valid integer value", "start c", "end c"}));
@@ -200,8 +200,8 @@ TEST_F(BatchRun, AFirstJobThatCannotBePreparedIsShownAndSkipped)
     ASSERT_TRUE(batch.start());
     EXPECT_FALSE(batch.isRunning());
     ASSERT_EQ(outcomes.size(), 2);
-    EXPECT_EQ(outcomes[1].converted, 0);
-    EXPECT_EQ(outcomes[1].failures.size(), 3);
+    EXPECT_EQ(outcomes[1].converted(), 0);
+    EXPECT_EQ(outcomes[1].failures().size(), 3);
     EXPECT_EQ(desktop->texts(), QStringList({"no profile", "no profile"}));
 }
 
@@ -269,8 +269,50 @@ TEST_F(BatchRun, StopMarksTheFileAndEndsTheBatchWithoutAnOutcome)
     idle(300);
     EXPECT_EQ(statuses(), QStringList({"Finish", "Stop", "Finish"}));
     ASSERT_EQ(outcomes.size(), 1) << "the stopped batch reports no outcome";
-    EXPECT_EQ(outcomes[0].converted, 1);
+    EXPECT_EQ(outcomes[0].converted(), 1);
     EXPECT_TRUE(desktop->messages.isEmpty());
+}
+
+TEST_F(BatchRun, WhereTheBatchStandsCountsTheFilesCheckedAsItGoes)
+{
+    const RowId wait = add("wait");
+    const RowId slow = add("slow");
+    const RowId c = add("c");
+    const RowId d = add("d", false);
+    files.setStatus(c, Batch::Failed, "an earlier batch's reason");
+    files.setStatus(d, Batch::Finished);
+    int filesStarted = 0;
+    QObject::connect(&batch, &Batch::fileStarted, [&] { ++filesStarted; });
+    EXPECT_EQ(batch.position().fileNumber, 0) << "no batch, no position";
+
+    ASSERT_TRUE(batch.start());
+    EXPECT_EQ(files.file(c)->status, "Status") << "a file queued again loses its old status until it runs";
+    EXPECT_TRUE(failure(c).isEmpty());
+    EXPECT_EQ(files.file(d)->status, "Finish") << "a file left out keeps it";
+    EXPECT_EQ(filesStarted, 1);
+    EXPECT_EQ(batch.position().fileNumber, 1);
+    EXPECT_EQ(batch.position().fileCount, 3);
+    files.setChecked(d, true);
+    EXPECT_EQ(batch.position().fileCount, 4) << "a file checked meanwhile is taken, so it counts";
+
+    ASSERT_TRUE(waitUntil([&] { return batch.currentFile() == slow; }, 30000));
+    EXPECT_EQ(filesStarted, 2);
+    files.setChecked(c, false);
+    EXPECT_EQ(batch.position().fileNumber, 2);
+    EXPECT_EQ(batch.position().fileCount, 3);
+    EXPECT_FALSE(batch.position().paused);
+    batch.pause();
+    EXPECT_TRUE(batch.position().paused);
+    batch.stop();
+    EXPECT_EQ(batch.position().fileNumber, 0);
+
+    const BatchOutcome& outcome = batch.outcome();
+    EXPECT_TRUE(outcome.stopped);
+    ASSERT_EQ(outcome.files.size(), 2);
+    EXPECT_EQ(outcome.files[0].sourcePath, files.file(wait)->facts.SourcePath);
+    EXPECT_EQ(outcome.files[0].status, "Finish");
+    EXPECT_EQ(outcome.files[0].outputFile, output("wait"));
+    EXPECT_EQ(outcome.files[1].status, "Stop");
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "profiles/SettingsDialog.h"
 #include "shell/Language.h"
 #include "shell/MainSettings.h"
+#include "shell/BatchSummaryDialog.h"
 #include "shell/MainWindow.h"
+#include "shell/ShutdownCountdown.h"
 #include "skin/ImageButton.h"
 #include "support/Processes.h"
 #include "support/QtPrinters.h"
@@ -20,8 +22,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
+#include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,8 @@ struct BatchWindow : ::testing::Test {
     ImageButton& button(const char* name) { return *main().findChild<ImageButton*>(QLatin1String(name)); }
     int barWidth() { return main().skinObjects().convertPosition->rect().width(); }
     QString hint() { return main().skinObjects().hint->text(); }
+    QString batchState() { return main().skinObjects().convertStatus->text(); }
+    QString pauseCaption() { return QString(main().menus().pause->text()).remove('&'); }
 
     void SetUp() override
     {
@@ -102,6 +110,12 @@ struct BatchWindow : ::testing::Test {
     {
         return waitUntil([this] { return !main().batch().isRunning(); }, timeoutMs);
     }
+
+    QString lastLog()
+    {
+        QFile log(main().lastBatchLog());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
 };
 
 TEST_F(BatchWindow, ConvertsExactlyTheCheckedFilesThenRunsTheFinishActionOnce)
@@ -114,8 +128,24 @@ TEST_F(BatchWindow, ConvertsExactlyTheCheckedFilesThenRunsTheFinishActionOnce)
     EXPECT_TRUE(main().batch().isRunning());
     EXPECT_FALSE(button("bt_start").isVisible());
     EXPECT_TRUE(button("Bt_Convertstop").isEnabled());
+    QString headline;
+    desktop->dialogSteps.push_back([&headline](QDialog& dialog) {
+        auto& summary = static_cast<BatchSummaryDialog&>(dialog);
+        headline = summary.headline->text();
+        EXPECT_FALSE(summary.failures->isVisible());
+        summary.openLogButton->click();
+        EXPECT_TRUE(summary.isVisible()) << "the summary stays until it is closed";
+        summary.closeButton->click();
+        return dialog.result();
+    });
     ASSERT_TRUE(batchOver());
 
+    EXPECT_EQ(headline, "2 files converted.") << "a summary ends the batch";
+    EXPECT_EQ(desktop->openedUrls, QStringList({QUrl::fromLocalFile(main().lastBatchLog()).toString()}));
+    EXPECT_TRUE(main().lastBatchLog().startsWith(session.dataFolder()));
+    EXPECT_TRUE(lastLog().contains("Finish  " + session.path("one.mp4") + "\n      to " + output() + "one.asf\n"))
+        << lastLog().toStdString();
+    EXPECT_FALSE(lastLog().contains("two.mp4"));
     EXPECT_EQ(status(0), "Finish");
     EXPECT_EQ(status(1), "Status");
     EXPECT_EQ(status(2), "Finish");
@@ -138,8 +168,12 @@ TEST_F(BatchWindow, TheBarAndTheHintLineFollowTheJobUntilItIsStopped)
     main().menus().convert->trigger();
     ASSERT_TRUE(waitUntil([this] { return status(1).endsWith('%') && barWidth() > 0; }, 120000))
         << "the bar moves with the job";
-    EXPECT_TRUE(waitUntil([this] { return hint().contains("time="); }, 30000))
-        << "the hint line shows the encoder's status: " << hint().toStdString();
+    EXPECT_TRUE(QRegularExpression("^Converting b\\.mp4: \\d+ %").match(hint()).hasMatch())
+        << "the hint line says in plain words how the file goes: " << hint().toStdString();
+    EXPECT_TRUE(QRegularExpression("^File 2 of 3 · (estimating the time left|\\d\\d:\\d\\d:\\d\\d left in all)$")
+                    .match(batchState())
+                    .hasMatch())
+        << batchState().toStdString();
 
     button("Bt_Convertstop").click();
     EXPECT_FALSE(main().batch().isRunning());
@@ -147,6 +181,11 @@ TEST_F(BatchWindow, TheBarAndTheHintLineFollowTheJobUntilItIsStopped)
     EXPECT_EQ(status(1), "Stop");
     EXPECT_EQ(status(2), "Status");
     EXPECT_EQ(barWidth(), 0);
+    EXPECT_EQ(batchState(), "");
+    EXPECT_EQ(hint(), "Stopped. The batch's log: " + main().lastBatchLog());
+    EXPECT_TRUE(lastLog().startsWith("Batch stopped ")) << lastLog().toStdString();
+    EXPECT_TRUE(lastLog().contains("Stop    " + session.path("b.mp4") + "\n"));
+    EXPECT_FALSE(desktop->execTitles.contains("Conversion finished")) << "a stopped batch has no summary";
     EXPECT_FALSE(QFile::exists(output() + "b.asf")) << "the stopped job leaves no partial file";
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "b.asf").isEmpty(); }, 5000));
     EXPECT_TRUE(desktop->openedFolders.isEmpty());
@@ -182,17 +221,17 @@ TEST_F(BatchWindow, StartIsRefusedOrContinuesByState)
 
     main().pauseBatch();
     EXPECT_TRUE(main().batch().isPaused());
-    EXPECT_EQ(main().menus().pause->text(), "Continue");
+    EXPECT_EQ(pauseCaption(), "Continue");
     main().startBatch();
     EXPECT_FALSE(main().batch().isPaused()) << "Start while paused continues";
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     EXPECT_EQ(desktop->messages.size(), 3);
 
     // A batch stopped while paused leaves nothing held.
     main().pauseBatch();
     main().stopBatch();
     EXPECT_FALSE(main().batch().isRunning());
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "long.asf").isEmpty(); }, 5000));
 }
 
@@ -204,7 +243,9 @@ TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)
     ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%'); }, 120000));
 
     main().menus().pause->trigger();
-    EXPECT_EQ(main().menus().pause->text(), "Continue");
+    EXPECT_EQ(pauseCaption(), "Continue");
+    EXPECT_EQ(batchState(), "Paused · file 1 of 2");
+    EXPECT_TRUE(hint().startsWith("long.mp4 paused at ")) << hint().toStdString();
     QThread::msleep(200);
     QCoreApplication::processEvents();
     const QString held = status(0);
@@ -219,12 +260,13 @@ TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)
     EXPECT_EQ(status(0), held);
 
     main().menus().pause->trigger();
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
+    EXPECT_TRUE(batchState().startsWith("File 1 of 2 · ")) << batchState().toStdString();
     ASSERT_TRUE(waitUntil([&] { return status(0) != held; }, 30000));
 
     main().menus().pause->trigger();
     main().menus().discConvert->trigger(); // Convert while paused continues the batch
-    EXPECT_EQ(main().menus().pause->text(), "Pause");
+    EXPECT_EQ(pauseCaption(), "Pause");
     ASSERT_TRUE(batchOver(240000));
     EXPECT_EQ(status(0), "Finish");
     EXPECT_EQ(status(1), "Finish");
@@ -235,6 +277,14 @@ TEST_F(BatchWindow, AFailingJobShowsFailedWithItsReasonAndTheBatchGoesOn)
     add({"first.mp4", "gone.mp4", "last.mp4"}, testClip(Clip::H264AacMp4, 3));
     QFile::remove(session.path("gone.mp4"));
     setFinishAction(FinishShutdown);
+    // After failures the shut-down waits for the user; left alone, it goes on.
+    QString countdown;
+    desktop->dialogSteps.push_back([&countdown](QDialog& dialog) {
+        auto& shown = static_cast<ShutdownCountdown&>(dialog);
+        countdown = shown.message->text();
+        shown.shutDownButton->click();
+        return dialog.result();
+    });
     button("bt_start").click();
     ASSERT_TRUE(batchOver());
     EXPECT_EQ(status(0), "Finish");
@@ -247,7 +297,31 @@ TEST_F(BatchWindow, AFailingJobShowsFailedWithItsReasonAndTheBatchGoesOn)
     EXPECT_TRUE(hint().startsWith("1 file(s) failed.") && hint().contains("gone.mp4"))
         << "the hint line says which file failed when the batch ends: " << hint().toStdString();
     EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
+    EXPECT_EQ(countdown, "1 file of the batch failed. The computer shuts down in 60 s unless you cancel.");
     EXPECT_EQ(desktop->shutdowns, 1) << "the finish action still runs once";
+    EXPECT_FALSE(desktop->execTitles.contains("Conversion finished")) << "no summary waits on a computer shutting down";
+    EXPECT_TRUE(lastLog().contains("Failed  " + session.path("gone.mp4") + "\n      Reason: ")) << lastLog().toStdString();
+    EXPECT_TRUE(lastLog().contains("No such file or directory"));
+
+    // Cancelled, the shut-down leaves the summary with the failure and its reason.
+    QStringList failed;
+    desktop->dialogSteps.push_back([](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    });
+    desktop->dialogSteps.push_back([&failed](QDialog& dialog) {
+        const QTreeWidget& rows = *static_cast<BatchSummaryDialog&>(dialog).failures;
+        for (int row = 0; row < rows.topLevelItemCount(); ++row)
+            failed << rows.topLevelItem(row)->text(0) + " " + rows.topLevelItem(row)->text(1);
+        return int(QDialog::Accepted);
+    });
+    button("bt_start").click();
+    ASSERT_TRUE(batchOver());
+    ASSERT_TRUE(waitUntil([this] { return desktop->dialogSteps.empty(); }, 5000));
+    EXPECT_EQ(desktop->shutdowns, 1);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].startsWith("gone.mp4 ") && failed[0].contains("No such file or directory"))
+        << failed[0].toStdString();
 }
 
 // The text of the output box names one absolute folder, made whole, in which

@@ -83,7 +83,7 @@ TEST_F(RealBatch, TwoJobsOfTheSameNameNeverGetTheSameOutput)
     for (auto& list : lists) {
         ASSERT_TRUE(list->over());
         ASSERT_EQ(list->outcomes.size(), 1);
-        EXPECT_EQ(list->outcomes[0].converted, 1) << list->outcomes[0].failures.join('\n').toStdString();
+        EXPECT_EQ(list->outcomes[0].converted(), 1) << list->outcomes[0].failures().join('\n').toStdString();
     }
     QStringList written = QDir(out).entryList(QDir::Files | QDir::Hidden);
     written.sort();
@@ -150,7 +150,7 @@ TEST_F(RealBatch, AJobWhoseEncoderWasKilledSaysWhichSignalEndedIt)
         EXPECT_TRUE(list.file(0).failure.contains(c.reason)) << list.file(0).failure.toStdString();
         ASSERT_EQ(list.outcomes.size(), 1);
         const QString source = QFileInfo(clip.info.SourcePath).fileName();
-        EXPECT_EQ(list.outcomes[0].failures, QStringList({source + ": " + c.reason}));
+        EXPECT_EQ(list.outcomes[0].failures(), QStringList({source + ": " + c.reason}));
         EXPECT_TRUE(waitUntil([&] { return encodersWriting(output).isEmpty(); }, 5000));
         EXPECT_FALSE(QFile::exists(output));
         EXPECT_FALSE(QFile::exists(partialOutputPath(output)));

@@ -59,7 +59,7 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeRowsAndTheFirstIsClicked)
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_EQ(main().player().previewFile(), id(0));
     EXPECT_EQ(main().skinObjects().fileLength->text(), "00:00:03");
-    EXPECT_EQ(main().skinObjects().hint->text(), "");
+    EXPECT_EQ(main().skinObjects().hint->text(), "Added 2 files.");
     EXPECT_TRUE(button("bt_remove").isEnabled());
     EXPECT_TRUE(button("bt_start").isEnabled());
 }
@@ -110,7 +110,9 @@ TEST_F(JobListWindow, TheFolderCommandAddsWhatTheScanTakes)
     addFolder(scan);
     EXPECT_EQ(desktop->execTitles, QStringList({"File Directory"}));
     EXPECT_TRUE(lv().isVisible());
-    EXPECT_EQ(asSet(captions()), QSet<QString>({"one", "two"}));
+    EXPECT_EQ(captions(), QStringList({"one", "two"})) << "in name order";
+    EXPECT_EQ(main().skinObjects().hint->text(),
+              "Added 2 files; 1 file skipped because its type is not scanned (.mov).");
     EXPECT_EQ(asSet(reports()), QSet<QString>({"fake.wmv is not support!", "sub.avi is not support!"}));
     EXPECT_EQ(asSet(sourcePaths()), QSet<QString>({scan + "one.AVI", scan + "two.mp4"}));
     EXPECT_EQ(selectedRow(), 0);
@@ -127,6 +129,7 @@ TEST_F(JobListWindow, TheFolderCommandAddsWhatTheScanTakes)
     addFolder(folder("scan/sub.avi/nothing here"));
     EXPECT_EQ(files().count(), 2);
     EXPECT_TRUE(desktop->messages.isEmpty());
+    EXPECT_EQ(main().skinObjects().hint->text(), "No files added.");
     EXPECT_TRUE(lv().isVisible());
     EXPECT_EQ(selectedRow(), 0);
 }
@@ -213,7 +216,7 @@ TEST_F(JobListWindow, AFolderOf300ClipsIsAddedWhileTheWindowGoesOn)
     EXPECT_GT(hints.size(), 50) << "the hint line names the file being added";
     EXPECT_TRUE(desktop->fileRequests.isEmpty()) << "no second add while one runs";
     EXPECT_EQ(desktop->execTitles.size(), 1);
-    EXPECT_EQ(main().skinObjects().hint->text(), "");
+    EXPECT_EQ(main().skinObjects().hint->text(), "Added 300 files.");
     for (int row = 0; row < files().count(); ++row)
         EXPECT_TRUE(sourcePaths()[row].endsWith(captions()[row] + ".avi")) << row;
 }

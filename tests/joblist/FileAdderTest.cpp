@@ -1,4 +1,6 @@
+#include "joblist/AddingSummary.h"
 #include "joblist/FileAdder.h"
+#include "joblist/NameOrder.h"
 
 #include "StandInProbe.h"
 #include "probe/ProbeRunner.h"
@@ -201,7 +203,7 @@ TEST_F(Adding, ANameThatIsNotUtf8IsLeftOutSayingWhy)
     bad.close();
     const QString good = writeFile(in + "good.avi", description("00:00:10"));
 
-    add(FileAdder::folderEntries(in));
+    add(FileAdder::folderEntries(in).entries);
     // Qt cannot name the file to remove it with the session's folder.
     ::unlink(badName.constData());
     EXPECT_EQ(captions(), QStringList({"good"}));
@@ -271,14 +273,16 @@ TEST_F(Adding, AFolderGivesItsEntriesOfTheScannedTypesOneLevelDeep)
     for (const QString& given : {scan, scan.chopped(1)}) {
         SCOPED_TRACE(given.toStdString());
         QSet<QString> shown;
-        for (const FileAdder::Entry& entry : FileAdder::folderEntries(given)) {
+        for (const FileAdder::Entry& entry : FileAdder::folderEntries(given).entries) {
             shown.insert(entry.shownName);
             EXPECT_EQ(entry.sourcePath, scan + entry.shownName);
         }
         EXPECT_EQ(shown, names);
     }
-    EXPECT_TRUE(FileAdder::folderEntries(scan + "sub.avi/none").isEmpty());
-    EXPECT_TRUE(FileAdder::folderEntries(folder("empty")).isEmpty());
+    EXPECT_EQ(FileAdder::folderEntries(scan).skipped, QStringList({"four.mkv", "noext", "notes.txt", "three.mov"}))
+        << "the files left for their type, in name order; the folder is taken";
+    EXPECT_TRUE(FileAdder::folderEntries(scan + "sub.avi/none").entries.isEmpty());
+    EXPECT_TRUE(FileAdder::folderEntries(folder("empty")).entries.isEmpty());
 
     const QList<FileAdder::Entry> chosen = FileAdder::fileEntries({"/films/a b/c.d.avi", "e.mp4"});
     ASSERT_EQ(chosen.size(), 2);
@@ -296,7 +300,7 @@ TEST_F(Adding, AFolderThatVanishesDuringTheAddEndsInReports)
     describedFiles("going", names);
     QObject::connect(&files, &QAbstractItemModel::rowsInserted,
                      [this] { QDir(session.path("going")).removeRecursively(); });
-    add(FileAdder::folderEntries(session.path("going")));
+    add(FileAdder::folderEntries(session.path("going")).entries);
 
     EXPECT_GE(files.count(), 1);
     EXPECT_LT(files.count(), 8);
@@ -378,6 +382,38 @@ TEST_F(Adding, AFileMayBeAddedTwiceAndNothingIsAnAdd)
     EXPECT_TRUE(adder->add({}));
     EXPECT_FALSE(adder->isAdding());
     EXPECT_EQ(finishes, 2) << "an add of nothing is over at once";
+}
+
+TEST(NameOrder, AsPeopleReadNames)
+{
+    const QStringList ordered{"2.avi",   "02b.avi",  "10.avi",   "a.avi",     "B.avi",     "clip 1.avi",
+                              "Clip 2.avi", "clip 9.avi", "clip 10.avi", "clip 010b.avi", "clip 10b.avi", "clipper.avi"};
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        for (qsizetype j = 0; j < ordered.size(); ++j)
+            EXPECT_EQ(comesBefore(ordered[i], ordered[j]), i < j) << ordered[i].toStdString() << " / " << ordered[j].toStdString();
+    }
+}
+
+TEST(AddingSummary, HowManyWereAddedListedAlreadyAndSkipped)
+{
+    struct Case {
+        FileAdder::Summary summary;
+        QStringList skipped;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0, 0}, {}, "No files added."},
+        {{1, 0}, {}, "Added 1 file."},
+        {{5, 0}, {}, "Added 5 files."},
+        {{1, 1}, {}, "Added 1 file, which was already in the list."},
+        {{4, 1}, {}, "Added 4 files, 1 of them already in the list."},
+        {{3, 3}, {}, "Added 3 files, 3 of them already in the list."},
+        {{2, 0}, {"a.mov"}, "Added 2 files; 1 file skipped because its type is not scanned (.mov)."},
+        {{0, 0}, {"b.TXT", "a.mov", "c.txt", "README"},
+         "No files added; 4 files skipped because their type is not scanned (.mov, .txt, no type)."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(addingSummaryText(c.summary, c.skipped), c.text);
 }
 
 } // namespace

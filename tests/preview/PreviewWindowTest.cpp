@@ -101,7 +101,7 @@ struct Preview : ::testing::Test {
     // reports it.
     void click(const char* object)
     {
-        SkinObject* source = SkinControl::findObject(main().skin().skinForm(&main()), QString::fromLatin1(object));
+        SkinObject* source = SkinControl::findObject(main().skin().skinForm(&main().canvas()), QString::fromLatin1(object));
         if (!source)
             source = SkinControl::findObject(main().skin().skinForm(&cutter()), QString::fromLatin1(object));
         ASSERT_NE(source, nullptr) << object;
@@ -345,6 +345,7 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
     const QString first = session.path("out/clip.bmp");
     ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
     ASSERT_TRUE(QFile::exists(first));
+    EXPECT_EQ(main().skinObjects().hint->text(), "Snapshot saved as " + first);
     const QImage shot(first);
     EXPECT_EQ(shot.size(), QSize(320, 240)) << "scaled like the profile's frame size";
     const QString clip = session.path("clip.mp4");

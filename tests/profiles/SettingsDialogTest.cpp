@@ -143,9 +143,9 @@ TEST_F(Settings, OkGivesTheChosenFinishActionAndTheListsAreTheSettings)
     EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality);
 }
 
-// Only OK takes what the dialog shows; a pick in a list is the setting at
-// once, so not even Cancel undoes it.
-TEST_F(Settings, CancelEscAndTheCloseBoxRejectButKeepTheLists)
+// Only OK keeps what the dialog shows: however the dialog is left otherwise,
+// the next conversion uses the lists as they were when it opened.
+TEST_F(Settings, CancelEscAndTheCloseBoxPutTheListsBack)
 {
     struct Case {
         const char* how;
@@ -160,16 +160,28 @@ TEST_F(Settings, CancelEscAndTheCloseBoxRejectButKeepTheLists)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         lists.cb_videobitrate.setIndex(2);
-        ASSERT_EQ(run([](SettingsDialog& shown) { shown.okButton->click(); }), QDialog::Accepted);
+        lists.cb_channel.setIndex(1);
+        const EncodingState opened = lists.state();
         EXPECT_EQ(run([&c](SettingsDialog& shown) {
                       shown.videoQualityBox->setCurrentIndex(4);
+                      shown.sizeBox->setCurrentIndex(0);
+                      shown.audioQualityBox->setCurrentIndex(0);
+                      shown.channelsBox->setCurrentIndex(0);
                       shown.finishItems->button(2)->click();
                       c.close(shown);
                       EXPECT_FALSE(shown.isVisible());
                   }),
                   QDialog::Rejected);
-        EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality) << "the lists are the settings";
+        EXPECT_EQ(lists.state(), opened);
+        EXPECT_EQ(dialog.videoQualityBox->currentText(), Normal) << "the boxes show the lists put back";
+        EXPECT_EQ(dialog.channelsBox->currentText(), Stereo);
     }
+    ASSERT_EQ(run([](SettingsDialog& shown) {
+                  shown.videoQualityBox->setCurrentIndex(4);
+                  shown.okButton->click();
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality) << "OK keeps the picks";
 }
 
 } // namespace

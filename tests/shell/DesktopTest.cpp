@@ -33,7 +33,7 @@ struct DesktopTest : ::testing::Test {
 
     void clickSkinObject(const QString& name)
     {
-        window->skinClicked(SkinControl::findObject(window->skin().skinForm(window.get()), name));
+        window->skinClicked(SkinControl::findObject(window->skin().skinForm(&window->canvas()), name));
     }
 
     // Clicks a link of the about box while it shows.

@@ -33,7 +33,7 @@ struct LanguageWindowTest : ::testing::Test {
 
     SkinObject* object(const QString& name)
     {
-        return SkinControl::findObject(window->skin().skinForm(window.get()), name);
+        return SkinControl::findObject(window->skin().skinForm(&window->canvas()), name);
     }
 };
 
@@ -43,9 +43,10 @@ TEST_F(LanguageWindowTest, TheWindowSpeaksGerman)
     MainWindow& main = start();
     ASSERT_TRUE(main.startedUp());
 
-    EXPECT_EQ(main.menus().fileMenu->actions().first()->text(), "Dateien hinzufügen...");
-    EXPECT_EQ(main.menus().aboutUs->text(), "Über Vel VideoConverter");
-    EXPECT_EQ(object("file")->text(), "Datei");
+    // Translated captions carry a mnemonic of their own, on their first letter.
+    EXPECT_EQ(main.menus().fileMenu->actions().first()->text(), "&Dateien hinzufügen...");
+    EXPECT_EQ(main.menus().aboutUs->text(), "&Über Vel VideoConverter");
+    EXPECT_EQ(object("file")->text(), "&Datei");
     EXPECT_EQ(object("emptytitle")->text(), "Noch keine Dateien");
     EXPECT_EQ(main.fileList().model()->headerData(0, Qt::Horizontal).toString(), "Titel");
     EXPECT_EQ(main.findChild<ImageButton*>("bt_set")->toolTip(), "Einstellungen");

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -50,7 +51,7 @@ struct SkinnedMain : ::testing::Test {
 
     SkinObject* object(const QString& name)
     {
-        if (SkinObject* found = SkinControl::findObject(main().skin().skinForm(&main()), name))
+        if (SkinObject* found = SkinControl::findObject(main().skin().skinForm(&main().canvas()), name))
             return found;
         return SkinControl::findObject(main().skin().skinForm(&main().cutter()), name);
     }
@@ -214,7 +215,7 @@ QStringList captions(const QMenu* menu)
 {
     QStringList list;
     for (const QAction* action : menu->actions())
-        list << (action->isSeparator() ? QString("-") : action->text());
+        list << (action->isSeparator() ? QString("-") : QString(action->text()).remove('&'));
     return list;
 }
 
@@ -232,6 +233,21 @@ TEST_F(SkinnedMain, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(captions(m.brandHelpMenu), QStringList({"Help", "Support", "Our Website", "Contact us", "-", "About"}));
     EXPECT_EQ(captions(m.discMenu), QStringList({"Add DVD", "Add IFO", "-", "Select All", "Unselect ALL", "-",
                                                 "Convert", "Stop", "-", "Exit"}));
+
+    // Every item has a mnemonic of its own within its menu.
+    for (const QMenu* menu : {m.fileMenu, m.editMenu, m.convertMenu, m.toolsMenu, m.helpMenu, m.brandHelpMenu,
+                              m.discMenu}) {
+        QSet<QChar> keys;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const qsizetype mark = action->text().indexOf('&');
+            ASSERT_GE(mark, 0) << action->text().toStdString();
+            const QChar key = action->text().at(mark + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << menu->objectName().toStdString() << ": " << action->text().toStdString();
+            keys.insert(key);
+        }
+    }
 }
 
 TEST_F(SkinnedMain, PagesOpenThroughTheDesktopAndNeverReachTheWeb)
@@ -420,8 +436,10 @@ TEST_F(SkinnedMain, HintsFollowThePointer)
     addRows(1);
     main().skinPointerMoved(nullptr);
     startConverting();
+    const QString converting = object("hint")->text();
+    EXPECT_TRUE(converting.startsWith("Converting clip1.avi")) << converting.toStdString();
     main().skinPointerMoved(object("remove"));
-    EXPECT_EQ(object("hint")->text(), QString::fromUtf8(languageLine(25)) + " VideoConverter.");
+    EXPECT_EQ(object("hint")->text(), converting) << "during a batch the hint line is the batch's";
     main().stopBatch();
 }
 
@@ -470,7 +488,7 @@ TEST_F(SkinnedMain, ImageButtonsSitWhereTheLayoutPutsThem)
 {
     start();
     EXPECT_EQ(button("bt_dvdopen")->pos(), QPoint(6, 51));
-    EXPECT_EQ(button("bt_images")->pos(), QPoint(684, 371));
+    EXPECT_EQ(button("bt_images")->pos(), QPoint(731, 371));
     EXPECT_EQ(button("bt_start")->geometry(), button("Bt_Convertstop")->geometry());
     EXPECT_EQ(button("bt_start")->toolTip(), "Start convert");
     EXPECT_EQ(button("bt_ifo")->toolTip(), "Add IFO file.");

@@ -170,7 +170,7 @@ TEST_F(Chooser, TheChooserIsRefusedDuringAConversion)
     ASSERT_TRUE(waitUntil([this] { return main().files().count() == 1; }));
     main().startBatch();
     ASSERT_TRUE(main().batch().isRunning());
-    main().skinClicked(SkinControl::findObject(main().skin().skinForm(&main()), "profiles"));
+    main().skinClicked(SkinControl::findObject(main().skin().skinForm(&main().canvas()), "profiles"));
     EXPECT_FALSE(chooser().isOpen());
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);

@@ -37,6 +37,7 @@ QSet<QString> textsToTranslate()
     static const QRegularExpression use(
         R"re(\b(?:translated|translatedShort|UI_TEXT)\(\s*(?:[\w:]+\s*,\s*)?((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
     // Adjacent literals are one text, as the compiler joins them.
+    static const QRegularExpression mnemonicMark(QStringLiteral("&(?=[^&])"));
     static const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
     QSet<QString> texts;
     QDirIterator sources(QStringLiteral(VC_SOURCE_DIR "src"), {"*.cpp", "*.h"}, QDir::Files,
@@ -49,12 +50,13 @@ QSet<QString> textsToTranslate()
             QString literal;
             for (const QRegularExpressionMatch& part : piece.globalMatch(match.captured(1)))
                 literal += part.captured(1);
-            texts.insert(unescaped(literal));
+            // The tables hold captions without their mnemonic mark.
+            texts.insert(unescaped(literal).remove(mnemonicMark));
         }
     }
     for (const SkinFormLayout& form : loadSkinFile(QStringLiteral(VC_SOURCE_DIR "data/skn.skn")).forms) {
         for (const SkinObjectLayout& object : form.objects)
-            texts.insert(object.text);
+            texts.insert(QString(object.text).remove(mnemonicMark));
     }
     // Times and other words without letters read the same in every language.
     texts.removeIf([](const QString& text) { return !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }); });

@@ -13,7 +13,7 @@ colour glass  #10203040
 
 form main 300 200 fill=accent
   object title  panel  0 0 300 30 fill=glass action=drag
-  object close  button 270 3 24 24 glyph=close action=close
+  object close  button 270 3 24 24 glyph=close action=close focus=1
   object hint   text   10 170 280 20 text="Hello there" align=right font=13 bold=1
   object pos    bar    10 150 200 4 fill=accent
   object seek   scrollbar 5 140 210 16 colour=accent on=0
@@ -39,6 +39,8 @@ TEST(SkinFile, ReadsFormsObjectsAndStyles)
     EXPECT_EQ(hint->style().align, Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_TRUE(hint->style().bold);
     EXPECT_EQ(form.find("close")->action(), SkinAction::Close);
+    EXPECT_TRUE(form.find("close")->style().takesFocus);
+    EXPECT_FALSE(hint->style().takesFocus);
     EXPECT_FALSE(form.find("seek")->isOn());
     EXPECT_EQ(form.find("Hint"), nullptr) << "names are matched exactly";
     EXPECT_EQ(skin.form("nothing"), nullptr);

@@ -1,4 +1,5 @@
 #include "skin/Skin.h"
+#include "skin/SkinFocusStop.h"
 #include "skin/SkinSurface.h"
 #include "support/TestEnvironment.h"
 
@@ -20,9 +21,10 @@ struct SkinnedWindow : ::testing::Test {
         session.writeFile("s.skn", R"(form first 10 10
 end
 form main 300 200
-  object go    button 10 10 80 30 text=Go
+  object go    button 10 10 80 30 text=&Go focus=1
   object seek  scrollbar 100 100 110 10
   object shut  button 270 0 30 30 action=close
+  object later button 10 50 80 30 text=Later focus=1 on=0
 end
 )");
         window.resize(300, 200);
@@ -35,7 +37,8 @@ end
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QWidget* surface() { return skin.surface(&window); }
+    SkinSurface* surface() { return skin.surface(&window); }
+    SkinObject* object(const char* name) { return SkinControl::findObject(skin.skinForm(&window), name); }
 };
 
 TEST_F(SkinnedWindow, NamedFormReplacesTheDefaultForm)
@@ -99,6 +102,46 @@ TEST_F(SkinnedWindow, MovingThePointerReportsTheObjectOrTheBackground)
     ASSERT_TRUE(waitUntil([&] { return moves.size() >= 2 && !moves.last()[0].value<SkinObject*>(); }, 5000));
     EXPECT_EQ(moves[0][0].value<SkinObject*>()->name(), "go");
     EXPECT_EQ(moves.last()[0].value<SkinObject*>(), nullptr);
+}
+
+// The keyboard reaches the objects that take the focus, while they are on:
+// the focus coming to one is reported like the pointer over it, and Space or
+// Enter click it.
+TEST_F(SkinnedWindow, ObjectsThatTakeTheFocusAreKeyboardStops)
+{
+    SkinFocusStop* go = surface()->focusStop(object("go"));
+    SkinFocusStop* later = surface()->focusStop(object("later"));
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(surface()->focusStop(object("seek")), nullptr);
+    EXPECT_TRUE(go->isVisible());
+    EXPECT_FALSE(later->isVisible()) << "an object that is off is no stop";
+    EXPECT_TRUE(go->geometry().contains(object("go")->rect()));
+    EXPECT_EQ(go->accessibleName(), "Go");
+
+    QSignalSpy clicks(&skin, &SkinControl::objectClicked);
+    QSignalSpy moves(&skin, &SkinControl::pointerMoved);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    go->clearFocus();
+    moves.clear();
+    go->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last()[0].value<SkinObject*>(), object("go"));
+    QTest::keyClick(go, Qt::Key_Space);
+    QTest::keyClick(go, Qt::Key_Return);
+    QTest::keyClick(go, Qt::Key_A);
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks[1][0].value<SkinObject*>(), object("go"));
+
+    QTest::keyClick(go, Qt::Key_Tab);
+    EXPECT_FALSE(later->hasFocus());
+    object("later")->setOn(true);
+    object("later")->setRect({10, 60, 80, 30});
+    EXPECT_TRUE(later->isVisible()) << "the stop follows its object";
+    EXPECT_TRUE(later->geometry().contains(QRect(10, 60, 80, 30)));
+    object("go")->setOn(false);
+    EXPECT_FALSE(go->isVisible());
 }
 
 } // namespace

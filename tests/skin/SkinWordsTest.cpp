@@ -28,8 +28,9 @@ TEST(SkinWords, EveryWordHasRoomInEveryLanguage)
             for (const auto& object : skin.skinForm(&window)->objects()) {
                 if (object->text().isEmpty())
                     continue;
-                const qreal width =
-                    QFontMetricsF(SkinSurface::textFont(surface->font(), object->style())).horizontalAdvance(object->text());
+                const qreal width = QFontMetricsF(SkinSurface::textFont(surface->font(), object->style()))
+                                        .size(Qt::TextShowMnemonic, object->text())
+                                        .width();
                 EXPECT_LE(width, SkinSurface::textArea(*object).width())
                     << object->name().toStdString() << ": " << object->text().toStdString();
                 if (object->kind() == SkinKind::Menu)

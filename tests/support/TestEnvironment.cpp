@@ -7,20 +7,25 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <utility>
+
 TestSession::TestSession()
-    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")), m_oldData(qgetenv("XDG_DATA_HOME"))
 {
     qputenv("HOME", m_dir.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", configFolder().toUtf8());
+    qputenv("XDG_DATA_HOME", dataFolder().toUtf8());
 }
 
 TestSession::~TestSession()
 {
     qputenv("HOME", m_oldHome);
-    if (m_oldConfig.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    for (const auto& [name, old] : {std::pair{"XDG_CONFIG_HOME", m_oldConfig}, std::pair{"XDG_DATA_HOME", m_oldData}}) {
+        if (old.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, old);
+    }
 }
 
 QString TestSession::writeFile(const QString& relative, const QByteArray& content) const

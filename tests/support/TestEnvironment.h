@@ -10,8 +10,8 @@
 
 #include <functional>
 
-// A private home and configuration folder for one test, so that no test reads
-// or writes the settings of the person running it.
+// A private home, configuration and data folder for one test, so that no test
+// reads or writes the settings or logs of the person running it.
 class TestSession {
 public:
     TestSession();
@@ -19,6 +19,7 @@ public:
 
     QString home() const { return m_dir.path() + '/'; }
     QString configFolder() const { return home() + QStringLiteral("config/"); }
+    QString dataFolder() const { return home() + QStringLiteral("data/"); }
     QString path(const QString& relative) const { return home() + relative; }
 
     // Writes a file below the session's home (folders created as needed).
@@ -28,6 +29,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
     QByteArray m_oldConfig;
+    QByteArray m_oldData;
 };
 
 // The program folder the build assembled, under the given executable name.

@@ -17,6 +17,17 @@ const char* categoryGlyph(int number)
     return glyphs[number];
 }
 
+// The sub-page a page opener (rows 2..5) opens, named as its formats are:
+// "pl_avi" gives "AVI".
+QString openedFormats(int opener)
+{
+    for (const ProfilePage& page : profilePages()) {
+        if (openerOfSubPage(page.panel) == opener)
+            return page.panel.mid(3).toUpper();
+    }
+    return {};
+}
+
 void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QString, QColor>& c)
 {
     const QRectF area(QPointF(0, 0), QSizeF(size));
@@ -28,20 +39,28 @@ void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QSt
     if (highlighted)
         p.fillRect(QRectF(0, 0, 3, size.height()), c["accent"]);
 
-    const QString name = catalogueName(row);
-    const QString extension = OutputExtension(name);
-    const QString title = name.left(name.lastIndexOf(QStringLiteral("(*")));
     const int category = categoryOfRow(row);
     drawGlyph(p, categoryGlyph(category), QRectF(14, size.height() / 2.0 - 8, 16, 16),
               highlighted ? c["accent"] : c["faint"]);
+    const QColor ink = highlighted ? c["accentpressed"] : c["text"];
 
-    // The extension as a badge on the right; page openers show where they lead.
-    qreal right = size.width() - 10;
+    // A page opener shows what it opens, its arrow pointing at the sub-page.
     if (kind == SlotKind::PageOpener) {
-        drawGlyph(p, "chevron-right", QRectF(right - 14, size.height() / 2.0 - 7, 14, 14),
+        p.setFont(pictureFont(12, true));
+        p.setPen(ink);
+        p.drawText(QRectF(40, 0, SubPageOffset - 70, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   openedFormats(row));
+        drawGlyph(p, "chevron-right", QRectF(SubPageOffset - 24, size.height() / 2.0 - 7, 14, 14),
                   highlighted ? c["accent"] : c["muted"]);
-        right -= 20;
+        return;
     }
+
+    const QString name = catalogueName(row);
+    const QString extension = OutputExtension(name);
+    const QString title = name.left(name.lastIndexOf(QStringLiteral("(*")));
+
+    // The extension as a badge on the right.
+    const qreal right = size.width() - 10;
     p.setFont(pictureFont(10, true));
     const qreal badgeWidth = p.fontMetrics().horizontalAdvance(extension) + 12;
     const QRectF badge(right - badgeWidth, size.height() / 2.0 - 9, badgeWidth, 18);
@@ -52,10 +71,16 @@ void drawRow(QPainter& p, int row, QSize size, bool highlighted, const QHash<QSt
     p.drawText(badge, Qt::AlignCenter, extension);
 
     p.setFont(pictureFont(12));
-    p.setPen(highlighted ? c["accentpressed"] : c["text"]);
-    const QRectF text(40, 0, badge.left() - 48, size.height());
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-               p.fontMetrics().elidedText(title, Qt::ElideRight, int(text.width())));
+    p.setPen(ink);
+    // On the first video page a sub-page may open over everything right of
+    // its offset: the name keeps left of it, on two lines where it needs them.
+    const bool besideSubPages = pageOfRow(row) && pageOfRow(row)->panel == QLatin1String("pl_video1");
+    const QRectF text(40, 0, (besideSubPages ? SubPageOffset - 6 : badge.left() - 8) - 40, size.height());
+    const QFontMetrics metrics = p.fontMetrics();
+    if (besideSubPages && metrics.horizontalAdvance(title) > text.width())
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, title);
+    else
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(title, Qt::ElideRight, int(text.width())));
 }
 
 // The label sits between the glyph and, on the highlighted picture, the

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct BatchOutcome;
+
+// The log of a batch: every file it took, how each went and, for a file that
+// failed, why, with the encoder's own lines. It outlives the summary shown at
+// the end, so a failure is never lost.
+
+// Plain text, one block per file.
+QString batchLogText(const BatchOutcome& outcome, const QString& outputFolder, const QDateTime& ended);
+
+// "batch logs/" in the user's data folder of the program, with its separator.
+QString batchLogFolder();
+
+// Writes the text to a file of its own in the folder (made when missing),
+// named after the moment the batch ended; returns the file's path. Throws
+// AppError when it cannot be written.
+QString writeBatchLog(const QString& folder, const QString& text, const QDateTime& ended);

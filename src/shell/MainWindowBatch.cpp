@@ -1,0 +1,104 @@
+// What the main window shows of a batch: where it stands while it runs, and
+// its end: the log, the finish action and the summary.
+
+#include "shell/MainWindow.h"
+
+#include "conversion/BatchLog.h"
+#include "conversion/ConversionTexts.h"
+#include "platform/AppError.h"
+#include "platform/Desktop.h"
+#include "shell/BatchSummaryDialog.h"
+#include "shell/ShutdownCountdown.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+// How long the user has to keep the computer on after a batch with failures.
+constexpr int ShutdownCountdownSecs = 60;
+} // namespace
+
+// The progress bar, and in the hint line the running file's progress in
+// plain words (the encoder's own lines stay with a file that fails).
+void MainWindow::showConversionProgress(int value)
+{
+    if (!m_skinObjects.convertPosition)
+        return; // the skin is set up at the first show
+    m_skinObjects.convertFill.show(value);
+    showBatchState();
+}
+
+// Which file of how many and the time left, or that the batch is paused;
+// in the hint line how the running file goes.
+void MainWindow::showBatchState()
+{
+    if (!m_skinObjects.convertStatus)
+        return;
+    const BatchPosition position = m_batch.position();
+    m_skinObjects.convertStatus->setText(batchStatusText(position));
+    m_skinObjects.convertStatus->redraw();
+    const ListedFile* file = m_files.file(m_batch.currentFile());
+    if (!file)
+        return;
+    const QString name = QFileInfo(file->facts.SourcePath).fileName();
+    showHint(position.paused ? pausedHint(name, position.progress)
+                             : conversionHint(name, position.progress, m_batch.statusText(), position.left.fileSecs));
+}
+
+// The batch is over: its log is kept, the finish action runs, and a summary
+// stays until the user closes it (unless the computer is shutting down).
+void MainWindow::batchEnded(const BatchOutcome& outcome)
+{
+    keepBatchLog(outcome);
+    if (const QStringList failures = outcome.failures(); !failures.isEmpty())
+        showHint(translated("%1 file(s) failed. %2").arg(failures.size()).arg(failures.last()));
+    else
+        showHint(batchHeadline(outcome));
+    switch (m_finishAction) {
+    case FinishOpenFolder:
+        showFolder(m_outputFolder);
+        break;
+    case FinishShutdown:
+        if (shutDownAfter(outcome))
+            return;
+        break;
+    default:
+        break;
+    }
+    showBatchSummary(outcome);
+}
+
+// A log that cannot be written does not keep the summary from showing; the
+// summary says why there is none.
+void MainWindow::keepBatchLog(const BatchOutcome& outcome)
+{
+    m_lastBatchLog.clear();
+    m_lastBatchLogError.clear();
+    const QDateTime now = QDateTime::currentDateTime();
+    try {
+        m_lastBatchLog = writeBatchLog(batchLogFolder(), batchLogText(outcome, m_outputFolder, now), now);
+    } catch (const AppError& error) {
+        m_lastBatchLogError = error.text();
+    }
+}
+
+// A batch without failures shuts the computer down at once; after failures
+// the user has a minute to read them and keep it on. True when it shuts down.
+bool MainWindow::shutDownAfter(const BatchOutcome& outcome)
+{
+    const QStringList failures = outcome.failures();
+    if (!failures.isEmpty()) {
+        ShutdownCountdown countdown(failures, ShutdownCountdownSecs, this);
+        if (desktop().exec(countdown) != QDialog::Accepted)
+            return false;
+    }
+    desktop().shutdownMachine();
+    return true;
+}
+
+void MainWindow::showBatchSummary(const BatchOutcome& outcome)
+{
+    BatchSummaryDialog summary(outcome, m_outputFolder, m_lastBatchLog, m_lastBatchLogError, this);
+    desktop().exec(summary);
+}
+
