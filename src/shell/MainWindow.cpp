@@ -234,6 +234,7 @@ bool MainWindow::startUp()
 void MainWindow::runStartUp()
 {
     setUpSkin();
+    bindMenuStripKeys();
     // The skin's style sheet gives the scroll bars their final width.
     fitToScreen();
     m_chooser->close();

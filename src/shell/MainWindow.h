@@ -164,6 +164,7 @@ private:
     void createDialogs();
     void connectCommands();
     void createShortcuts();
+    void bindMenuStripKeys();
     void orderKeyboardStops();
     void connectOwners();
     void runStartUp();

@@ -3,6 +3,7 @@
 // on it from a file manager.
 
 #include "shell/MainWindow.h"
+#include "shell/Mnemonics.h"
 
 #include "joblist/FileListView.h"
 #include "platform/Guarded.h"
@@ -66,12 +67,33 @@ void MainWindow::createShortcuts()
         m_fileList->selectAll();
         m_fileList->setFocus(Qt::ShortcutFocusReason);
     });
-    // The menu strip's mnemonics.
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_F), [this] { popupFile(); });
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_E), [this] { popup(m_menus.editMenu, 66, 50); });
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_C), [this] { popup(m_menus.convertMenu, 106, 50); });
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_T), [this] { popup(m_menus.toolsMenu, 158, 50); });
-    shortcut(QKeySequence(Qt::ALT | Qt::Key_H), [this] { popupHelp(); });
+}
+
+// The menu strip's Alt+letter keys, from its captions in the user's language;
+// where two translated captions start alike, the later one takes another letter.
+void MainWindow::bindMenuStripKeys()
+{
+    std::vector<SkinObject*> strip;
+    QStringList captions;
+    for (const char* name : {"dvdfile", "file", "settings", "purchase", "register", "help"}) {
+        SkinObject* caption = SkinControl::findObject(m_skin.skinForm(m_canvas), QLatin1String(name));
+        if (caption && caption->isOn() && !caption->text().isEmpty()) {
+            strip.push_back(caption);
+            captions.append(caption->text());
+        }
+    }
+    captions = distinctMnemonics(captions);
+    for (size_t i = 0; i < strip.size(); ++i) {
+        SkinObject* caption = strip[i];
+        caption->setText(captions[qsizetype(i)]);
+        const QKeySequence key = QKeySequence::mnemonic(caption->text());
+        if (key.isEmpty())
+            continue;
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, guarded([this, caption] { skinClicked(caption); }));
+        addAction(action);
+    }
 }
 
 // Left to right and top to bottom: the tool bar, the list (or the card that

@@ -15,6 +15,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <QSet>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,7 +109,10 @@ TEST_F(LanguageWindowTest, MenusOpenUnderTheirCaptionsInEveryLanguage)
         SCOPED_TRACE(languageTag(language).toStdString());
         UiLanguageScope speaking(language);
         MainWindow& main = start();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         int shifted = 0;
+        QList<QKeySequence> keys;
         for (const Popup& popup : popups) {
             desktop->popups.clear();
             SkinObject* caption = object(popup.caption);
@@ -115,7 +121,17 @@ TEST_F(LanguageWindowTest, MenusOpenUnderTheirCaptionsInEveryLanguage)
             main.skinClicked(caption);
             ASSERT_EQ(desktop->popups.size(), 1) << popup.caption;
             EXPECT_EQ(desktop->popups[0].globalPos, main.pos() + popup.offset + QPoint(shift, 0)) << popup.caption;
+            // Alt and the caption's underlined letter open the same menu.
+            const QKeySequence key = QKeySequence::mnemonic(caption->text());
+            if (key.isEmpty())
+                continue;
+            keys.append(key);
+            QTest::keySequence(&main, key);
+            ASSERT_EQ(desktop->popups.size(), 2) << popup.caption << " " << key.toString().toStdString();
+            EXPECT_EQ(desktop->popups[1].menu, desktop->popups[0].menu) << popup.caption;
         }
+        EXPECT_EQ(keys.size(), 5) << "every caption with words has its key";
+        EXPECT_EQ(QSet<QKeySequence>(keys.begin(), keys.end()).size(), keys.size()) << "no key is shared";
         if (language == UiLanguage::English) {
             EXPECT_EQ(shifted, 0) << "the skin has room for the English words";
         } else if (language == UiLanguage::German || language == UiLanguage::Spanish) {
