@@ -2,6 +2,8 @@
 
 #include "platform/FixedTexts.h"
 
+#include <QUrl>
+
 #include <utility>
 
 namespace {
@@ -28,6 +30,15 @@ void showFolder(const QString& path)
     if (!desktop().openFolder(path))
         desktop().message(Desktop::Box::Information,
                           translated("No file manager could be started. The folder is:") + QStringLiteral("\n\n") + path,
+                          Desktop::Buttons::Ok);
+}
+
+void showFile(const QString& path)
+{
+    if (!desktop().openUrl(QUrl::fromLocalFile(path).toString()))
+        desktop().message(Desktop::Box::Information,
+                          translated("No program could be started to open the file. It is at:") + QStringLiteral("\n\n")
+                              + path,
                           Desktop::Buttons::Ok);
 }
 

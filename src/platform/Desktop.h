@@ -46,8 +46,9 @@ public:
 Desktop& desktop();
 void setDesktop(std::unique_ptr<Desktop> replacement);
 
-// Shows the folder in the user's file manager, or the page in the browser;
-// when none can be started, tells the user the path or address to open by
+// Shows the folder in the user's file manager, the file in the program the
+// desktop opens it with, or the page in the browser; when none can be started, tells the user the path or address to open by
 // hand instead of doing nothing.
 void showFolder(const QString& path);
+void showFile(const QString& path);
 void showPage(const QString& url);

@@ -36,6 +36,7 @@ TextTable chineseTexts()
         {"Channels:", "声道："},
         {"OK", "确定"},
         {"No file manager could be started. The folder is:", "无法启动文件管理器。文件夹位于："},
+        {"No program could be started to open the file. It is at:", "无法启动打开该文件的程序。文件位置："},
         {"No web browser could be started. The page is at:", "无法启动网页浏览器。页面地址："},
         {"Warning", "警告"},
         {"Confirm", "确认"},

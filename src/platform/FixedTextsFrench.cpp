@@ -36,6 +36,7 @@ TextTable frenchTexts()
         {"Channels:", "Canaux :"},
         {"OK", "OK"},
         {"No file manager could be started. The folder is:", "Aucun gestionnaire de fichiers n’a pu être lancé. Le dossier se trouve ici :"},
+        {"No program could be started to open the file. It is at:", "Aucun programme n’a pu être lancé pour ouvrir le fichier. Le fichier se trouve à :"},
         {"No web browser could be started. The page is at:", "Aucun navigateur web n’a pu être lancé. La page se trouve à l’adresse :"},
         {"Warning", "Avertissement"},
         {"Confirm", "Confirmation"},

@@ -36,6 +36,7 @@ TextTable germanTexts()
         {"Channels:", "Kanäle:"},
         {"OK", "OK"},
         {"No file manager could be started. The folder is:", "Es konnte kein Dateimanager gestartet werden. Der Ordner ist:"},
+        {"No program could be started to open the file. It is at:", "Es konnte kein Programm zum Öffnen der Datei gestartet werden. Die Datei liegt unter:"},
         {"No web browser could be started. The page is at:", "Es konnte kein Webbrowser gestartet werden. Die Seite liegt unter:"},
         {"Warning", "Warnung"},
         {"Confirm", "Bestätigung"},

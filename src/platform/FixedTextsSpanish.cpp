@@ -36,6 +36,7 @@ TextTable spanishTexts()
         {"Channels:", "Canales:"},
         {"OK", "Aceptar"},
         {"No file manager could be started. The folder is:", "No se pudo iniciar ningún gestor de archivos. La carpeta está en:"},
+        {"No program could be started to open the file. It is at:", "No se pudo iniciar ningún programa para abrir el archivo. El archivo está en:"},
         {"No web browser could be started. The page is at:", "No se pudo iniciar ningún navegador web. La página está en:"},
         {"Warning", "Advertencia"},
         {"Confirm", "Confirmación"},

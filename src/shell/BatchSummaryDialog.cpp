@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,7 +96,7 @@ BatchSummaryDialog::BatchSummaryDialog(const BatchOutcome& outcome, QString outp
     connect(openFolderButton, &QPushButton::clicked, this,
             guarded([this] { showFolder(m_outputFolder); }));
     connect(openLogButton, &QPushButton::clicked, this,
-            guarded([this] { desktop().openUrl(QUrl::fromLocalFile(m_log).toString()); }));
+            guarded([this] { showFile(m_log); }));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;

@@ -93,6 +93,14 @@ TEST(BatchSummary, WhatWasConvertedWhatFailedAndWhereItAllIs)
     EXPECT_EQ(desktop->openedFolders, QStringList({"/out/"}));
     EXPECT_EQ(desktop->openedUrls, QStringList({QUrl::fromLocalFile("/logs/batch.log").toString()}));
 
+    desktop->nothingOpens = true;
+    run(desktop, summary, [&](QDialog&) {
+        summary.openLogButton->click();
+        QTest::keyClick(&summary, Qt::Key_Escape);
+    });
+    ASSERT_EQ(desktop->messages.size(), 1) << "a log nothing can open is told, with its path";
+    EXPECT_EQ(desktop->messages[0].text, "No program could be started to open the file. It is at:\n\n/logs/batch.log");
+
     outcome.files.removeAt(1);
     BatchSummaryDialog allWell(outcome, "/out/", {}, "the disk is full", nullptr);
     EXPECT_EQ(allWell.headline->text(), "2 files converted.");
