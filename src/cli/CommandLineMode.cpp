@@ -4,13 +4,15 @@
 #include "cli/CommandLineOptions.h"
 #include "cli/Console.h"
 #include "cli/ConversionRun.h"
-#include "cli/InterruptSignals.h"
 #include "cli/OutputFolder.h"
 #include "cli/ProfileLookup.h"
 #include "cli/SettingChoices.h"
 #include "cli/TerminalDesktop.h"
+#include "platform/EndingSignals.h"
 
 #include <QCoreApplication>
+
+#include <exception>
 
 namespace {
 
@@ -21,7 +23,7 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
 {
     // Installed first, so that a Ctrl+C at any point from here on ends the run
     // the same way.
-    InterruptSignals interrupts;
+    EndingSignals interrupts;
     const int slot = options.profile.isEmpty() ? setup.savedProfile : profileNamed(options.profile);
     ConversionRun run(setup.programDir, setup.profileStorePath, console);
     run.profiles().select(slot);
@@ -31,7 +33,7 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
     const QString outputFolder =
         commandLineOutputFolder(options.outputFolder.isEmpty() ? setup.savedOutputFolder : options.outputFolder);
 
-    QObject::connect(&interrupts, &InterruptSignals::interrupted, &run, &ConversionRun::interrupt);
+    QObject::connect(&interrupts, &EndingSignals::received, &run, &ConversionRun::interrupt);
     QObject::connect(&run, &ConversionRun::over, QCoreApplication::instance(), &QCoreApplication::exit);
     QMetaObject::invokeMethod(
         &run, [&] { run.start(options.inputs, outputFolder, options.cut); }, Qt::QueuedConnection);
@@ -62,6 +64,8 @@ int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Consol
         return UsageStatus;
     } catch (const AppError& error) {
         console.error(error.text());
+    } catch (const std::exception& error) {
+        console.error(QString::fromLocal8Bit(error.what()));
     }
     return FailedStatus;
 }

@@ -43,19 +43,6 @@ const Lookup& lookup(UiLanguage language)
     return none;
 }
 
-// Where a caption's mnemonic mark stands ("&File"), or -1; "&&" is a plain "&".
-qsizetype mnemonicMark(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return i;
-        ++i;
-    }
-    return -1;
-}
-
 QString withoutMnemonic(const QString& caption)
 {
     const qsizetype mark = mnemonicMark(caption);
@@ -83,6 +70,18 @@ QString translatedCaption(const QHash<QString, QString>& table, const QString& e
     return caption + QStringLiteral("(&") + english[mark + 1].toUpper() + QLatin1Char(')');
 }
 } // namespace
+
+qsizetype mnemonicMark(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return i;
+        ++i;
+    }
+    return -1;
+}
 
 QString translated(const char* english)
 {

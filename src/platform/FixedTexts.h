@@ -32,5 +32,9 @@ struct TextTable {
 };
 TextTable textTable(UiLanguage language);
 
+// Where a caption's mnemonic mark stands ("&File"), or -1; "&&" is a plain "&".
+// The tables hold captions without the mark.
+qsizetype mnemonicMark(const QString& caption);
+
 // The shorter words where the table has them, else the text as translated().
 QString translatedShort(UiLanguage language, const QString& english);

@@ -1,30 +1,15 @@
 #include "shell/Mnemonics.h"
 
+#include "platform/FixedTexts.h"
+
 #include <QSet>
-
-namespace {
-
-// Where the caption's mark stands, or -1; "&&" is a plain "&".
-qsizetype markAt(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return i;
-        ++i;
-    }
-    return -1;
-}
-
-} // namespace
 
 QStringList distinctMnemonics(const QStringList& captions)
 {
     QSet<QString> taken;
     QStringList result;
     for (QString caption : captions) {
-        const qsizetype mark = markAt(caption);
+        const qsizetype mark = mnemonicMark(caption);
         if (mark < 0) {
             result.append(caption);
             continue;
