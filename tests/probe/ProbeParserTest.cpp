@@ -1,4 +1,5 @@
 #include "probe/ProbeParser.h"
+#include "ProbeFields.h"
 #include "probe/TimeText.h"
 
 #include <QList>
@@ -33,21 +34,10 @@ ProbeResults parsedInPieces(const QByteArray& output, const QList<qsizetype>& cu
     return results;
 }
 
-std::vector<std::string> fields(const ProbeResults& r)
-{
-    const QString all[] = {r.ProbeDuration,   r.ProbeBitrate,    r.ProbeVideoBitrate, r.ProbeAudioBitrate,
-                           r.ProbeFrameSize,  r.ProbeVideoCodec, r.ProbeFrameRate,    r.ProbeAudioCodec,
-                           r.ProbeSampleRate, r.ProbeChannels};
-    std::vector<std::string> out;
-    for (const QString& s : all)
-        out.push_back(s.toStdString());
-    return out;
-}
-
 TEST(ProbeParser, ReadsTheClassicDescription)
 {
     const ProbeResults r = parsedInOne(kClassicOutput);
-    EXPECT_EQ(fields(r), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4", " 25.00 tb(r)",
+    EXPECT_EQ(probeFields(r), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4", " 25.00 tb(r)",
                                                    "mp3", " 44100 Hz", " stereo"}));
     EXPECT_EQ(TimeToSeconds(r.ProbeDuration), 90);
 }
@@ -57,7 +47,7 @@ TEST(ProbeParser, EdgeCases)
     struct Case {
         const char* name;
         QByteArray output;
-        std::vector<std::string> expected; // in the order of fields()
+        std::vector<std::string> expected; // in the order of probeFields()
     };
     const Case cases[] = {
         {"no blank within ten characters before kb/s",
@@ -100,19 +90,19 @@ TEST(ProbeParser, EdgeCases)
          {"", "", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fields(parsedInOne(c.output)), c.expected) << c.name;
+        EXPECT_EQ(probeFields(parsedInOne(c.output)), c.expected) << c.name;
 }
 
 TEST(ProbeParser, OutputSplitAnywhereGivesTheSameResults)
 {
-    const std::vector<std::string> whole = fields(parsedInOne(kClassicOutput));
+    const std::vector<std::string> whole = probeFields(parsedInOne(kClassicOutput));
     for (qsizetype cut = 0; cut <= kClassicOutput.size(); ++cut)
-        ASSERT_EQ(fields(parsedInPieces(kClassicOutput, {cut})), whole) << "split at " << cut;
+        ASSERT_EQ(probeFields(parsedInPieces(kClassicOutput, {cut})), whole) << "split at " << cut;
 
     QList<qsizetype> everyByte;
     for (qsizetype cut = 1; cut < kClassicOutput.size(); ++cut)
         everyByte.append(cut);
-    EXPECT_EQ(fields(parsedInPieces(kClassicOutput, everyByte)), whole);
+    EXPECT_EQ(probeFields(parsedInPieces(kClassicOutput, everyByte)), whole);
 }
 
 TEST(TimeText, ClockTextsAndSeconds)

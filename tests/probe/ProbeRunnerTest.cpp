@@ -1,4 +1,5 @@
 #include "probe/ProbeRunner.h"
+#include "ProbeFields.h"
 #include "support/Processes.h"
 #include "probe/TimeText.h"
 #include "support/TestClips.h"
@@ -53,17 +54,6 @@ QString standInEncoder(const TestSession& session, const QByteArray& script)
     return path;
 }
 
-std::vector<std::string> fields(const ProbeResults& r)
-{
-    const QString all[] = {r.ProbeDuration,   r.ProbeBitrate,    r.ProbeVideoBitrate, r.ProbeAudioBitrate,
-                           r.ProbeFrameSize,  r.ProbeVideoCodec, r.ProbeFrameRate,    r.ProbeAudioCodec,
-                           r.ProbeSampleRate, r.ProbeChannels};
-    std::vector<std::string> out;
-    for (const QString& s : all)
-        out.push_back(s.toStdString());
-    return out;
-}
-
 const std::vector<std::string> kNothing(10);
 
 QString kilobits(const QJsonObject& object)
@@ -104,7 +94,7 @@ std::vector<std::string> factsByFfprobe(const QString& file)
             r.ProbeChannels = " stereo";
         }
     }
-    return fields(r);
+    return probeFields(r);
 }
 
 TEST(ProbeRunner, QueuedProbesGiveTheFactsFfprobeReportsInTheOrderAsked)
@@ -120,7 +110,7 @@ TEST(ProbeRunner, QueuedProbesGiveTheFactsFfprobeReportsInTheOrderAsked)
     ASSERT_TRUE(probes.over());
     ASSERT_EQ(probes.files, clips);
     for (qsizetype i = 0; i < clips.size(); ++i) {
-        EXPECT_EQ(fields(probes.outcomes[i].results), factsByFfprobe(clips[i])) << clips[i].toStdString();
+        EXPECT_EQ(probeFields(probes.outcomes[i].results), factsByFfprobe(clips[i])) << clips[i].toStdString();
         EXPECT_FALSE(probes.outcomes[i].results.ProbeBitrate.isEmpty()) << clips[i].toStdString();
         EXPECT_FALSE(probes.outcomes[i].timedOut);
     }
@@ -131,7 +121,7 @@ TEST(ProbeRunner, AnyPathArrivesWholeAndNoNameCanPassForAFact)
     TestSession session;
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
     Probes probes(encoder(), testProgram().programDir);
-    const std::vector<std::string> expected = fields(probes.of(clip).results);
+    const std::vector<std::string> expected = probeFields(probes.of(clip).results);
     ASSERT_EQ(expected[4], "640x480");
 
     const QString names[] = {
@@ -145,7 +135,7 @@ TEST(ProbeRunner, AnyPathArrivesWholeAndNoNameCanPassForAFact)
         const QString copy = session.path(name);
         QDir().mkpath(QFileInfo(copy).absolutePath());
         ASSERT_TRUE(QFile::copy(clip, copy)) << name.toStdString();
-        EXPECT_EQ(fields(probes.of(copy).results), expected) << name.toStdString();
+        EXPECT_EQ(probeFields(probes.of(copy).results), expected) << name.toStdString();
     }
 }
 
@@ -160,7 +150,7 @@ TEST(ProbeRunner, WhatIsNoMediaGivesNoFacts)
     };
     for (const QString& file : files) {
         const ProbeOutcome outcome = probes.of(file);
-        EXPECT_EQ(fields(outcome.results), kNothing) << file.toStdString();
+        EXPECT_EQ(probeFields(outcome.results), kNothing) << file.toStdString();
         EXPECT_FALSE(outcome.timedOut);
     }
 }
@@ -179,7 +169,7 @@ TEST(ProbeRunner, AnEncoderThatCannotRunEndsTheProbeAtOnce)
         ASSERT_TRUE(probes.over(5000));
         EXPECT_LT(clock.elapsed(), 2000);
         ASSERT_EQ(probes.outcomes.size(), 1);
-        EXPECT_EQ(fields(probes.outcomes[0].results), kNothing);
+        EXPECT_EQ(probeFields(probes.outcomes[0].results), kNothing);
         EXPECT_FALSE(probes.outcomes[0].timedOut);
     }
 }
@@ -202,7 +192,7 @@ TEST(ProbeRunner, LongOutputIsReadWholeAndALingeringChildDoesNotHoldTheProbe)
     timer.start();
     const ProbeOutcome outcome = probes.of("/any/clip.avi");
     EXPECT_LT(timer.elapsed(), 30000);
-    EXPECT_EQ(fields(outcome.results), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4",
+    EXPECT_EQ(probeFields(outcome.results), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4",
                                                                  " 25.00 tb(r)", "mp3", " 44100 Hz", " stereo"}));
 }
 
@@ -294,7 +284,7 @@ TEST(ProbeRunner, ManyProbesLeaveNoDescriptorOrThreadBehind)
 {
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
     Probes probes(encoder(), testProgram().programDir);
-    const std::vector<std::string> expected = fields(probes.of(clip).results);
+    const std::vector<std::string> expected = probeFields(probes.of(clip).results);
     const int fdsBefore = entries("/proc/self/fd");
     const int threadsBefore = entries("/proc/self/task");
 
@@ -303,7 +293,7 @@ TEST(ProbeRunner, ManyProbesLeaveNoDescriptorOrThreadBehind)
     ASSERT_TRUE(probes.over(120000));
     ASSERT_EQ(probes.outcomes.size(), 21);
     for (const ProbeOutcome& outcome : probes.outcomes)
-        EXPECT_EQ(fields(outcome.results), expected);
+        EXPECT_EQ(probeFields(outcome.results), expected);
     // Runs that are over are released from the event loop.
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(entries("/proc/self/fd"), fdsBefore);
