@@ -34,7 +34,12 @@ int carryOut(const std::vector<std::string>& command)
     std::vector<std::string> toFfmpeg = command;
     toFfmpeg.back() = ffmpegFileName(toFfmpeg.back());
     ProgressRewriter rewriter;
-    return runShowingProgress(ffmpegCommand(toFfmpeg), rewriter);
+    const int status = runShowingProgress(ffmpegCommand(toFfmpeg), rewriter);
+    if (status == 0 && rewriter.outputCutShort()) {
+        writeAll(STDERR_FILENO, "Conversion failed!\n");
+        return 1;
+    }
+    return status;
 }
 
 } // namespace

@@ -120,6 +120,12 @@ std::string ProgressRewriter::rewritten(std::string_view progressLine) const
     return m_outputSize ? withOutputSize(classic, m_outputSize) : classic;
 }
 
+void ProgressRewriter::note(std::string_view messageLine)
+{
+    if (messageLine.starts_with("Error writing trailer of ") || messageLine.starts_with("Error closing file "))
+        m_outputCutShort = true;
+}
+
 std::string ProgressRewriter::feed(std::string_view piece)
 {
     m_pending.append(piece);
@@ -132,6 +138,7 @@ std::string ProgressRewriter::feed(std::string_view piece)
             out += rewritten(line);
             out += m_pending[end] == '\n' ? "\r\n" : "\r";
         } else {
+            note(line);
             out.append(line);
             out += m_pending[end];
         }
@@ -145,6 +152,7 @@ std::string ProgressRewriter::feed(std::string_view piece)
 
 std::string ProgressRewriter::finish()
 {
+    note(m_pending);
     std::string rest = isProgressLine(m_pending) ? rewritten(m_pending) : m_pending;
     m_pending.clear();
     return rest;

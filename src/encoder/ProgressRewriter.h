@@ -25,11 +25,18 @@ public:
     // The unfinished rest, once the messages have ended.
     std::string finish();
 
+    // ffmpeg said that it could not finish writing its output (a full disk,
+    // a size limit): ffmpeg 5.1 then may still end with status 0, and the file
+    // is cut short.
+    bool outputCutShort() const { return m_outputCutShort; }
+
 private:
     std::string rewritten(std::string_view progressLine) const;
+    void note(std::string_view messageLine);
 
     OutputSize m_outputSize;
     std::string m_pending;
+    bool m_outputCutShort = false;
 };
 
 // One line without its terminator, with a clock after "time=" written as

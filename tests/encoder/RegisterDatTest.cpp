@@ -134,6 +134,40 @@ TEST(RegisterDat, TakesASnapshotAndPassesFailuresOn)
     EXPECT_FALSE(QFile::exists(session.path("out.avi")));
 }
 
+// ffmpeg 5.1 ends with status 0 when only its last writes fail (the trailer,
+// the closing flush): the file is cut short and must not pass for a finished
+// one. A file size limit makes the disk full at a chosen size for the real
+// ffmpeg; limits well above and below the file's size show both ends.
+TEST(RegisterDat, AnOutputCutShortByAFullDiskFails)
+{
+    struct Case {
+        int limitBlocks; // of 512 bytes
+        bool converts;
+    };
+    const Case cases[] = {{100000, true}, {300, false}, {20, false}};
+    TestSession session;
+    const QString clip = testClip(Clip::H264AacMp4, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limitBlocks);
+        const QString out = session.path(QString("limit%1.asf").arg(c.limitBlocks));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        // Ignored, SIGXFSZ lets a write past the limit fail as on a full disk.
+        run.start("sh", {"-c", QString("trap '' XFSZ; ulimit -f %1; exec \"$@\"").arg(c.limitBlocks), "sh", encoder(),
+                         "-y", "-i", clip, "-r", "25", "-b", "215000", "-ab", "69000", "-ac", "2", "-ar", "44100",
+                         "-f", "asf", "-vcodec", "msmpeg4", "-bt", "256k", "-acodec", "wmav2", "-s", "320x240", "-sn",
+                         out});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QByteArray output = run.readAll();
+        EXPECT_EQ(run.exitCode() == 0, c.converts) << output.toStdString();
+        EXPECT_EQ(QFile::exists(out), c.converts) << "a cut-short file never takes the final name";
+        EXPECT_TRUE(QDir(session.path("")).entryList({"*.vcpart.*"}, QDir::Hidden | QDir::Files).isEmpty());
+        if (!c.converts) {
+            EXPECT_TRUE(output.contains("File too large")) << output.toStdString();
+        }
+    }
+}
+
 // Without ffmpeg or ffprobe on PATH, a job says in one line which is missing
 // and how to install it, and ends as a shell does for a missing command.
 // Describing an input needs neither: register.dat reads it itself.
