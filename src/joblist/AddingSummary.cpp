@@ -32,7 +32,9 @@ QString addingSummaryText(const FileAdder::Summary& summary, const QStringList& 
     else if (summary.added == 1)
         text = translated("Added 1 file, which was already in the list.");
     else
-        text = translated("Added %1 files, %2 of them already in the list.").arg(summary.added).arg(summary.alreadyListed);
+        text = translated("Added %1 files, %2 of them already in the list.")
+                   .arg(summary.added)
+                   .arg(summary.alreadyListed);
     if (skipped.isEmpty())
         return text;
     // The skipped files are a sentence of their own, which each language

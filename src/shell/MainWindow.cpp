@@ -191,9 +191,9 @@ void MainWindow::connectOwners()
     connect(&m_batch, &Batch::finished, this, guarded([this](const BatchOutcome& outcome) { batchEnded(outcome); }));
     connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
     connect(&m_adder, &FileAdder::probing, this,
-            guarded([this](const QString& name) { showHint(translated("Adding ") + name); }));
+            guarded([this](const QString& name) { showHint(translated("Adding %1").arg(name)); }));
     connect(&m_adder, &FileAdder::notSupported, this, guarded([](const QString& name) {
-                desktop().message(Desktop::Box::Information, name + translated(" is not support!"),
+                desktop().message(Desktop::Box::Information, translated("%1 is not support!").arg(name),
                                   Desktop::Buttons::Ok);
             }));
     connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why) {

@@ -68,8 +68,9 @@ void ShutdownCountdown::tick()
 
 void ShutdownCountdown::showSecondsLeft()
 {
-    message->setText((m_failed == 1 ? translated("1 file of the batch failed. The computer shuts down in %1 s unless you cancel.")
-                                    : translated("%1 files of the batch failed. The computer shuts down in %2 s unless you cancel.")
-                                          .arg(m_failed))
-                         .arg(m_secondsLeft));
+    const QString text =
+        m_failed == 1
+            ? translated("1 file of the batch failed. The computer shuts down in %1 s unless you cancel.")
+            : translated("%1 files of the batch failed. The computer shuts down in %2 s unless you cancel.").arg(m_failed);
+    message->setText(text.arg(m_secondsLeft));
 }

@@ -79,22 +79,24 @@ TEST_F(LanguageWindowTest, ARunningBatchSpeaksGerman)
 {
     UiLanguageScope speaking(UiLanguage::German);
     MainWindow& main = start({slowEncoderProgram(session), "VideoConverter"});
+    const auto status = [this] { return object("convertstatus")->text(); };
+    const auto hint = [this] { return object("hint")->text(); };
     main.findChild<QLineEdit*>("ed_output")->setText(session.path("out/"));
-    desktop->fileChoices.push_back({session.writeFile("clip.avi", "stand-in"), session.writeFile("two.avi", "stand-in")});
+    desktop->fileChoices.push_back({session.writeFile("clip.avi", "x"), session.writeFile("two.avi", "x")});
     main.addFiles();
     ASSERT_TRUE(waitUntil([&] { return !main.adder().isAdding(); }));
-    EXPECT_EQ(object("hint")->text(), "2 Dateien hinzugefügt.");
+    EXPECT_EQ(hint(), "2 Dateien hinzugefügt.");
 
     main.startBatch();
-    ASSERT_TRUE(waitUntil([&] { return object("hint")->text().contains(" %"); }));
-    EXPECT_TRUE(object("convertstatus")->text().startsWith("Datei 1/2 · ")) << object("convertstatus")->text().toStdString();
-    EXPECT_TRUE(object("hint")->text().startsWith("clip.avi wird konvertiert: ")) << object("hint")->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return hint().contains(" %"); }));
+    EXPECT_TRUE(status().startsWith("Datei 1/2 · ")) << status().toStdString();
+    EXPECT_TRUE(hint().startsWith("clip.avi wird konvertiert: ")) << hint().toStdString();
     main.menus().pause->trigger();
-    EXPECT_EQ(object("convertstatus")->text(), "Angehalten · Datei 1/2");
-    EXPECT_TRUE(object("hint")->text().startsWith("clip.avi bei ")) << object("hint")->text().toStdString();
-    EXPECT_TRUE(object("hint")->text().endsWith(" % angehalten. Weiter mit „Konvertieren“ oder der Eingabetaste."))
-        << object("hint")->text().toStdString();
+    EXPECT_EQ(status(), "Angehalten · Datei 1/2");
+    EXPECT_TRUE(hint().startsWith("clip.avi bei ")) << hint().toStdString();
+    EXPECT_TRUE(hint().endsWith(" % angehalten. Weiter mit „Konvertieren“ oder der Eingabetaste.")) << hint().toStdString();
     main.stopBatch();
+    EXPECT_EQ(hint(), "Angehalten. Das Protokoll der Reihe: " + main.lastBatchLog());
 }
 
 // The words about a batch have room in the status beside the bar and in the
