@@ -1,5 +1,6 @@
 #include "conversion/ConversionTexts.h"
 
+#include "platform/FixedTexts.h"
 #include "probe/TimeText.h"
 
 #include <QRegularExpression>
@@ -10,15 +11,15 @@ QString batchStatusText(const BatchPosition& position)
 {
     if (position.fileNumber <= 0)
         return {};
-    const QString which = QStringLiteral("file %1 of %2").arg(position.fileNumber).arg(position.fileCount);
     if (position.paused)
-        return QStringLiteral("Paused · ") + which;
-    const QString text = which.at(0).toUpper() + which.mid(1);
+        return translated("Paused · file %1 of %2").arg(position.fileNumber).arg(position.fileCount);
     if (position.left.batchSecs < 0)
-        return text + QStringLiteral(" · estimating the time left");
-    return text + QStringLiteral(" · %1 left%2")
-                      .arg(SecondsToTime(position.left.batchSecs),
-                           position.fileCount > position.fileNumber ? QStringLiteral(" in all") : QString());
+        return translated("File %1 of %2 · estimating the time left").arg(position.fileNumber).arg(position.fileCount);
+    return (position.fileCount > position.fileNumber ? translated("File %1 of %2 · %3 left in all")
+                                                     : translated("File %1 of %2 · %3 left"))
+        .arg(position.fileNumber)
+        .arg(position.fileCount)
+        .arg(SecondsToTime(position.left.batchSecs));
 }
 
 QString encoderSpeed(const QString& statusLine)
@@ -29,22 +30,20 @@ QString encoderSpeed(const QString& statusLine)
 
 QString conversionHint(const QString& fileName, int progress, const QString& statusLine, int fileSecsLeft)
 {
-    QString text = QStringLiteral("Converting ") + fileName;
     QStringList parts;
     if (progress >= 0)
         parts.append(QStringLiteral("%1 %").arg(std::min(progress, 10000) / 100));
     if (const QString speed = encoderSpeed(statusLine); !speed.isEmpty())
         parts.append(speed);
     if (fileSecsLeft >= 0)
-        parts.append(SecondsToTime(fileSecsLeft) + QStringLiteral(" left"));
-    if (!parts.isEmpty())
-        text += QStringLiteral(": ") + parts.join(QStringLiteral(", "));
-    return text;
+        parts.append(translated("%1 left").arg(SecondsToTime(fileSecsLeft)));
+    if (parts.isEmpty())
+        return translated("Converting %1").arg(fileName);
+    return translated("Converting %1: %2").arg(fileName, parts.join(QStringLiteral(", ")));
 }
 
 QString pausedHint(const QString& fileName, int progress)
 {
-    return QStringLiteral("%1 paused at %2 %. Convert or Enter goes on.")
-        .arg(fileName)
-        .arg(std::clamp(progress, 0, 10000) / 100);
+    return translated("%1 paused at %2 %. Convert or Enter goes on.")
+        .arg(fileName, QString::number(std::clamp(progress, 0, 10000) / 100));
 }

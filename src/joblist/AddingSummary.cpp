@@ -1,13 +1,10 @@
 #include "joblist/AddingSummary.h"
 
+#include "platform/FixedTexts.h"
+
 #include <algorithm>
 
 namespace {
-
-QString files(int count)
-{
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
-}
 
 // The distinct types of the names, a name without one as "no type".
 QString typesOf(const QStringList& names)
@@ -15,7 +12,7 @@ QString typesOf(const QStringList& names)
     QStringList types;
     for (const QString& name : names) {
         const qsizetype dot = name.lastIndexOf('.');
-        const QString type = dot < 0 ? QStringLiteral("no type") : name.mid(dot).toLower();
+        const QString type = dot < 0 ? translated("no type") : name.mid(dot).toLower();
         if (!types.contains(type))
             types.append(type);
     }
@@ -27,14 +24,23 @@ QString typesOf(const QStringList& names)
 
 QString addingSummaryText(const FileAdder::Summary& summary, const QStringList& skipped)
 {
-    QString text = summary.added == 0 ? QStringLiteral("No files added") : QStringLiteral("Added ") + files(summary.added);
-    if (summary.alreadyListed > 0)
-        text += summary.alreadyListed == summary.added && summary.added == 1
-                    ? QStringLiteral(", which was already in the list")
-                    : QStringLiteral(", %1 of them already in the list").arg(summary.alreadyListed);
-    if (!skipped.isEmpty())
-        text += QStringLiteral("; %1 skipped because %2 type is not scanned (%3)")
-                    .arg(files(int(skipped.size())), skipped.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
-                         typesOf(skipped));
-    return text + '.';
+    QString text;
+    if (summary.added == 0)
+        text = translated("No files added.");
+    else if (summary.alreadyListed == 0)
+        text = summary.added == 1 ? translated("Added 1 file.") : translated("Added %1 files.").arg(summary.added);
+    else if (summary.added == 1)
+        text = translated("Added 1 file, which was already in the list.");
+    else
+        text = translated("Added %1 files, %2 of them already in the list.")
+                   .arg(summary.added)
+                   .arg(summary.alreadyListed);
+    if (skipped.isEmpty())
+        return text;
+    // The skipped files are a sentence of their own, which each language
+    // joins to the first as it writes sentences.
+    if (skipped.size() == 1)
+        return translated("%1 1 file skipped because its type is not scanned (%2).").arg(text, typesOf(skipped));
+    return translated("%1 %2 files skipped because their type is not scanned (%3).")
+        .arg(text, QString::number(skipped.size()), typesOf(skipped));
 }

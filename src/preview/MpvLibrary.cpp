@@ -1,5 +1,7 @@
 #include "preview/MpvLibrary.h"
 
+#include "platform/FixedTexts.h"
+
 #include <QLibrary>
 
 namespace {
@@ -24,7 +26,7 @@ Loaded loadOnce()
     // follow its interface.
     static QLibrary library(QStringLiteral("mpv"), int(MPV_CLIENT_API_VERSION >> 16));
     if (!library.load()) {
-        loaded.error = QStringLiteral("The preview needs the mpv library (%1). Install it with: sudo apt install libmpv2")
+        loaded.error = translated("The preview needs the mpv library (%1). Install it with: sudo apt install libmpv2")
                            .arg(library.errorString());
         return loaded;
     }
@@ -39,7 +41,7 @@ Loaded loadOnce()
                           && resolve(library, "mpv_set_wakeup_callback", f.setWakeupCallback)
                           && resolve(library, "mpv_error_string", f.errorString);
     if (!complete) {
-        loaded.error = QStringLiteral("The mpv library %1 lacks a function the preview needs.").arg(library.fileName());
+        loaded.error = translated("The mpv library %1 lacks a function the preview needs.").arg(library.fileName());
         return loaded;
     }
     loaded.usable = true;

@@ -1,5 +1,6 @@
 #include "preview/PreviewLibrary.h"
 
+#include "platform/FixedTexts.h"
 #include "preview/MpvLibrary.h"
 
 #include <QGuiApplication>
@@ -67,7 +68,7 @@ bool PreviewLibrary::play(QWidget& panel, const QString& path)
         return false;
     m_mpv = m_library->create();
     if (!m_mpv) {
-        m_error = QStringLiteral("The preview player could not be created.");
+        m_error = translated("The preview player could not be created.");
         return false;
     }
     auto* video = new VideoWindow(panel);
@@ -98,7 +99,7 @@ bool PreviewLibrary::play(QWidget& panel, const QString& path)
     setOption("terminal", "no");
     setOption("audio-display", "no");
     if (const int status = m_library->initialize(m_mpv); status < 0) {
-        m_error = QStringLiteral("The preview player could not start: %1")
+        m_error = translated("The preview player could not start: %1")
                       .arg(QString::fromUtf8(m_library->errorString(status)));
         close();
         return false;

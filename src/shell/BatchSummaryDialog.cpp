@@ -2,6 +2,7 @@
 
 #include "conversion/Batch.h"
 #include "platform/Desktop.h"
+#include "platform/FixedTexts.h"
 #include "platform/Guarded.h"
 
 #include <QFileInfo>
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QString files(qsizetype count)
-{
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
-}
 
 QLabel* line(const QString& text, QWidget* parent)
 {
@@ -35,10 +31,13 @@ QString batchHeadline(const BatchOutcome& outcome)
 {
     const qsizetype failed = outcome.failures().size();
     if (failed == 0)
-        return files(outcome.converted()) + QStringLiteral(" converted.");
-    return QStringLiteral("%1 of %2 converted, %3 failed.")
+        return outcome.converted() == 1 ? translated("1 file converted.")
+                                        : translated("%1 files converted.").arg(outcome.converted());
+    if (outcome.files.size() == 1)
+        return translated("%1 of 1 file converted, %2 failed.").arg(outcome.converted()).arg(failed);
+    return translated("%1 of %2 files converted, %3 failed.")
         .arg(outcome.converted())
-        .arg(files(outcome.files.size()))
+        .arg(outcome.files.size())
         .arg(failed);
 }
 
@@ -49,7 +48,7 @@ BatchSummaryDialog::BatchSummaryDialog(const BatchOutcome& outcome, QString outp
       m_log(std::move(log))
 {
     setObjectName(QStringLiteral("fm_summary"));
-    setWindowTitle(QStringLiteral("Conversion finished"));
+    setWindowTitle(translated("Conversion finished"));
     setMinimumWidth(480);
 
     headline = line(batchHeadline(outcome), this);
@@ -61,7 +60,7 @@ BatchSummaryDialog::BatchSummaryDialog(const BatchOutcome& outcome, QString outp
     failures = new QTreeWidget(this);
     failures->setObjectName(QStringLiteral("failures"));
     failures->setColumnCount(2);
-    failures->setHeaderLabels({QStringLiteral("Failed file"), QStringLiteral("Why")});
+    failures->setHeaderLabels({translated("Failed file"), translated("Why")});
     failures->setRootIsDecorated(false);
     failures->header()->setStretchLastSection(true);
     for (const FileOutcome& file : outcome.files) {
@@ -79,15 +78,15 @@ BatchSummaryDialog::BatchSummaryDialog(const BatchOutcome& outcome, QString outp
         failures->setFixedHeight(failures->header()->sizeHint().height() + rows * failures->sizeHintForRow(0)
                                  + 2 * failures->frameWidth() + 4);
 
-    folderLine = line(QStringLiteral("Output folder: ") + m_outputFolder, this);
-    logLine = line(m_log.isEmpty() ? QStringLiteral("The batch's log could not be written: ") + logError
-                                   : QStringLiteral("The batch's log: ") + m_log,
+    folderLine = line(translated("Output folder: %1").arg(m_outputFolder), this);
+    logLine = line(m_log.isEmpty() ? translated("The batch's log could not be written: %1").arg(logError)
+                                   : translated("The batch's log: %1").arg(m_log),
                    this);
 
-    openFolderButton = new QPushButton(QStringLiteral("Open &output folder"), this);
-    openLogButton = new QPushButton(QStringLiteral("Open &log"), this);
+    openFolderButton = new QPushButton(translated("Open &output folder"), this);
+    openLogButton = new QPushButton(translated("Open &log"), this);
     openLogButton->setEnabled(!m_log.isEmpty());
-    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton = new QPushButton(translated("&Close"), this);
     // Enter closes the summary; the other buttons take a click or their key.
     openFolderButton->setAutoDefault(false);
     openLogButton->setAutoDefault(false);

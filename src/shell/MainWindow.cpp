@@ -184,16 +184,16 @@ void MainWindow::connectOwners()
     connect(&m_batch, &Batch::progressChanged, this, guarded([this](int value) { showConversionProgress(value); }));
     connect(&m_batch, &Batch::fileStarted, this, guarded([this] { showConversionProgress(0); }));
     connect(&m_snapshot, &Snapshot::saved, this,
-            guarded([this](const QString& path) { showHint(QStringLiteral("Snapshot saved as ") + path); }));
+            guarded([this](const QString& path) { showHint(translated("Snapshot saved as %1").arg(path)); }));
     connect(&m_snapshot, &Snapshot::failed, this, guarded([this](const QString& path, const QString& reason) {
-                showHint(QStringLiteral("The snapshot %1 could not be saved: %2").arg(path, reason));
+                showHint(translated("The snapshot %1 could not be saved: %2").arg(path, reason));
             }));
     connect(&m_batch, &Batch::finished, this, guarded([this](const BatchOutcome& outcome) { batchEnded(outcome); }));
     connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
     connect(&m_adder, &FileAdder::probing, this,
-            guarded([this](const QString& name) { showHint(translated("Adding ") + name); }));
+            guarded([this](const QString& name) { showHint(translated("Adding %1").arg(name)); }));
     connect(&m_adder, &FileAdder::notSupported, this, guarded([](const QString& name) {
-                desktop().message(Desktop::Box::Information, name + translated(" is not support!"),
+                desktop().message(Desktop::Box::Information, translated("%1 is not support!").arg(name),
                                   Desktop::Buttons::Ok);
             }));
     connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why) {

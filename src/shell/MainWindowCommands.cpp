@@ -346,9 +346,9 @@ void MainWindow::stopBatch()
         return;
     m_batch.stop();
     keepBatchLog(m_batch.outcome());
-    showHint(m_lastBatchLog.isEmpty() ? translated("Stopped. The batch's log could not be written: ")
-                                            + m_lastBatchLogError
-                                      : translated("Stopped. The batch's log: ") + m_lastBatchLog);
+    showHint(m_lastBatchLog.isEmpty()
+                 ? translated("Stopped. The batch's log could not be written: %1").arg(m_lastBatchLogError)
+                 : translated("Stopped. The batch's log: %1").arg(m_lastBatchLog));
 }
 
 void MainWindow::playPreview() { m_player.play(); }

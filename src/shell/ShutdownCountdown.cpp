@@ -1,5 +1,7 @@
 #include "shell/ShutdownCountdown.h"
 
+#include "platform/FixedTexts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +13,7 @@ ShutdownCountdown::ShutdownCountdown(const QStringList& failures, int seconds, Q
       m_secondsLeft(seconds)
 {
     setObjectName(QStringLiteral("fm_shutdown"));
-    setWindowTitle(QStringLiteral("Shut down"));
+    setWindowTitle(translated("Shut down"));
     setMinimumWidth(420);
 
     message = new QLabel(this);
@@ -21,8 +23,8 @@ ShutdownCountdown::ShutdownCountdown(const QStringList& failures, int seconds, Q
     failed->setWordWrap(true);
     failed->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    shutDownButton = new QPushButton(QStringLiteral("&Shut down now"), this);
-    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    shutDownButton = new QPushButton(translated("&Shut down now"), this);
+    cancelButton = new QPushButton(translated("&Cancel"), this);
     // Enter keeps the computer on: the focus and the default are Cancel's.
     shutDownButton->setAutoDefault(false);
     cancelButton->setDefault(true);
@@ -66,7 +68,9 @@ void ShutdownCountdown::tick()
 
 void ShutdownCountdown::showSecondsLeft()
 {
-    message->setText(QStringLiteral("%1 of the batch failed. The computer shuts down in %2 s unless you cancel.")
-                         .arg(m_failed == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(m_failed))
-                         .arg(m_secondsLeft));
+    const QString text =
+        m_failed == 1
+            ? translated("1 file of the batch failed. The computer shuts down in %1 s unless you cancel.")
+            : translated("%1 files of the batch failed. The computer shuts down in %2 s unless you cancel.").arg(m_failed);
+    message->setText(text.arg(m_secondsLeft));
 }

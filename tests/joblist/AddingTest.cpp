@@ -112,7 +112,7 @@ TEST_F(JobListWindow, TheFolderCommandAddsWhatTheScanTakes)
     EXPECT_TRUE(lv().isVisible());
     EXPECT_EQ(captions(), QStringList({"one", "two"})) << "in name order";
     EXPECT_EQ(main().skinObjects().hint->text(),
-              "Added 2 files; 1 file skipped because its type is not scanned (.mov).");
+              "Added 2 files. 1 file skipped because its type is not scanned (.mov).");
     EXPECT_EQ(asSet(reports()), QSet<QString>({"fake.wmv is not support!", "sub.avi is not support!"}));
     EXPECT_EQ(asSet(sourcePaths()), QSet<QString>({scan + "one.AVI", scan + "two.mp4"}));
     EXPECT_EQ(selectedRow(), 0);

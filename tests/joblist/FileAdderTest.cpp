@@ -408,9 +408,9 @@ TEST(AddingSummary, HowManyWereAddedListedAlreadyAndSkipped)
         {{1, 1}, {}, "Added 1 file, which was already in the list."},
         {{4, 1}, {}, "Added 4 files, 1 of them already in the list."},
         {{3, 3}, {}, "Added 3 files, 3 of them already in the list."},
-        {{2, 0}, {"a.mov"}, "Added 2 files; 1 file skipped because its type is not scanned (.mov)."},
+        {{2, 0}, {"a.mov"}, "Added 2 files. 1 file skipped because its type is not scanned (.mov)."},
         {{0, 0}, {"b.TXT", "a.mov", "c.txt", "README"},
-         "No files added; 4 files skipped because their type is not scanned (.mov, .txt, no type)."},
+         "No files added. 4 files skipped because their type is not scanned (.mov, .txt, no type)."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(addingSummaryText(c.summary, c.skipped), c.text);

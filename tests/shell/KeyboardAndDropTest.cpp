@@ -236,7 +236,7 @@ TEST_F(KeysAndDrops, DroppedFilesAndFoldersAreAddedAsTheAddCommandsAddThem)
     EXPECT_TRUE(lv().isVisible());
     EXPECT_EQ(captions(), QStringList({"loose 10", "clip 1", "Clip 9", "clip 10", "loose 2"}))
         << "in the order dropped, a folder's entries in name order";
-    EXPECT_EQ(hint(), "Added 5 files; 3 files skipped because their type is not scanned (.jpg, .mkv, .txt).");
+    EXPECT_EQ(hint(), "Added 5 files. 3 files skipped because their type is not scanned (.jpg, .mkv, .txt).");
 
     ASSERT_TRUE(drop({loose[0]}, &main().canvas()));
     ASSERT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }));

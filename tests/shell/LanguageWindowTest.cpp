@@ -1,17 +1,23 @@
 // The window in another language than English: its words, its pictures, its
 // messages, and menus that open under their captions however long the words.
 
+#include "conversion/ConversionTexts.h"
+#include "joblist/AddingSummary.h"
 #include "joblist/FileListView.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/MainWindow.h"
 #include "skin/ImageButton.h"
 #include "skin/Pictures.h"
+#include "skin/SkinSurface.h"
+#include "support/StandInEncoder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -27,9 +33,9 @@ struct LanguageWindowTest : ::testing::Test {
     ScriptedDesktopScope desktop;
     std::unique_ptr<MainWindow> window;
 
-    MainWindow& start()
+    MainWindow& start(const ProgramLocation& location = testProgram())
     {
-        window = std::make_unique<MainWindow>(testProgram());
+        window = std::make_unique<MainWindow>(location);
         window->show();
         return *window;
     }
@@ -68,6 +74,65 @@ TEST_F(LanguageWindowTest, TheWindowSpeaksGerman)
     const QImage englishButton = start().findChild<ImageButton*>("bt_dvdopen")->grab().toImage();
     EXPECT_EQ(germanButton.size(), englishButton.size());
     EXPECT_NE(germanButton, englishButton);
+}
+
+// A running batch tells where it stands in the user's language, in the
+// status beside the bar and in the hint line, paused or not.
+TEST_F(LanguageWindowTest, ARunningBatchSpeaksGerman)
+{
+    UiLanguageScope speaking(UiLanguage::German);
+    MainWindow& main = start({slowEncoderProgram(session), "VideoConverter"});
+    const auto status = [this] { return object("convertstatus")->text(); };
+    const auto hint = [this] { return object("hint")->text(); };
+    main.findChild<QLineEdit*>("ed_output")->setText(session.path("out/"));
+    desktop->fileChoices.push_back({session.writeFile("clip.avi", "x"), session.writeFile("two.avi", "x")});
+    main.addFiles();
+    ASSERT_TRUE(waitUntil([&] { return !main.adder().isAdding(); }));
+    EXPECT_EQ(hint(), "2 Dateien hinzugefügt.");
+
+    main.startBatch();
+    ASSERT_TRUE(waitUntil([&] { return hint().contains(" %"); }));
+    EXPECT_TRUE(status().startsWith("Datei 1/2 · ")) << status().toStdString();
+    EXPECT_TRUE(hint().startsWith("clip.avi wird konvertiert: ")) << hint().toStdString();
+    main.menus().pause->trigger();
+    EXPECT_EQ(status(), "Angehalten · Datei 1/2");
+    EXPECT_TRUE(hint().startsWith("clip.avi bei ")) << hint().toStdString();
+    EXPECT_TRUE(hint().endsWith(" % angehalten. Weiter mit „Konvertieren“ oder der Eingabetaste.")) << hint().toStdString();
+    main.stopBatch();
+    EXPECT_EQ(hint(), "Angehalten. Das Protokoll der Reihe: " + main.lastBatchLog());
+}
+
+// The words about a batch have room in the status beside the bar and in the
+// hint line in every language, with numbers as long as batches have them.
+TEST_F(LanguageWindowTest, TheBatchWordsHaveRoomInEveryLanguage)
+{
+    struct Row {
+        const char* object;
+        std::function<QString()> text;
+    };
+    const Row rows[] = {
+        {"convertstatus", [] { return batchStatusText({12, 34, {4000, 5025}, false}); }},
+        {"convertstatus", [] { return batchStatusText({34, 34, {4000, 4000}, false}); }},
+        {"convertstatus", [] { return batchStatusText({12, 34, {-1, -1}, false}); }},
+        {"convertstatus", [] { return batchStatusText({12, 34, {4000, 5025}, true}); }},
+        {"hint", [] { return conversionHint("Summer holiday 2024.mp4", 4200, "speed=12.5x", 5025); }},
+        {"hint", [] { return pausedHint("Summer holiday 2024.mp4", 4200); }},
+        {"hint", [] { return addingSummaryText({25, 12}, {}); }},
+        {"hint", [] { return addingSummaryText({25, 0}, {"a.mov", "b.txt"}); }},
+    };
+    for (const UiLanguage language : AllUiLanguages) {
+        SCOPED_TRACE(languageTag(language).toStdString());
+        UiLanguageScope speaking(language);
+        MainWindow& main = start();
+        const QFont base = main.skin().surface(&main.canvas())->font();
+        for (const Row& row : rows) {
+            const SkinObject& shownIn = *object(row.object);
+            const QString text = row.text();
+            EXPECT_LE(QFontMetricsF(SkinSurface::textFont(base, shownIn.style())).horizontalAdvance(text),
+                      SkinSurface::textArea(shownIn).width())
+                << row.object << ": " << text.toStdString();
+        }
+    }
 }
 
 // The classic buttons fit the English words; a language that needs more
