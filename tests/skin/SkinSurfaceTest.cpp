@@ -96,12 +96,13 @@ TEST_F(SkinnedWindow, WindowActionsAreTheSkinsOwn)
 TEST_F(SkinnedWindow, MovingThePointerReportsTheObjectOrTheBackground)
 {
     QSignalSpy moves(&skin, &SkinControl::pointerMoved);
+    // On a real X server the pointer's own moves may be reported too: what
+    // counts is the report that follows each move made here.
+    auto lastReport = [&] { return moves.isEmpty() ? nullptr : moves.last()[0].value<SkinObject*>(); };
     QTest::mouseMove(surface(), QPoint(20, 20));
-    ASSERT_TRUE(waitUntil([&] { return moves.size() >= 1; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return lastReport() == object("go"); }, 5000));
     QTest::mouseMove(surface(), QPoint(150, 60));
-    ASSERT_TRUE(waitUntil([&] { return moves.size() >= 2 && !moves.last()[0].value<SkinObject*>(); }, 5000));
-    EXPECT_EQ(moves[0][0].value<SkinObject*>()->name(), "go");
-    EXPECT_EQ(moves.last()[0].value<SkinObject*>(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !moves.isEmpty() && lastReport() == nullptr; }, 5000)) << "the background";
 }
 
 // The keyboard reaches the objects that take the focus, while they are on:
