@@ -94,6 +94,8 @@ QString helpText(const HelpFacts& facts)
             option(QStringLiteral("--audio-quality ITEM"), translated("the audio quality")),
             option(QStringLiteral("--channels ITEM"), translated("the audio channels")),
             option(QStringLiteral("--cut START-END"), translated("convert only this part of each file")),
+            option(QStringLiteral("--jobs auto|N"),
+                   translated("how many files to convert at once (default: auto, from the cores and the encoder)")),
             option(QStringLiteral("--json"), translated("print one JSON object per file on standard output")),
             option(QStringLiteral("--help"), translated("show this help and exit")),
             option(QStringLiteral("--version"), translated("show the version and exit")),

@@ -167,6 +167,15 @@ TextTable chineseTexts()
         {"Profile", "配置"},
         {"Output", "输出"},
         {"Browse…", "浏览…"},
+        {"Paused · files %1–%2 of %3", "已暂停 · 第 %1–%2 个文件，共 %3 个"},
+        {"Files %1–%2 of %3 · estimating the time left", "第 %1–%2 个文件，共 %3 个 · 正在估算剩余时间"},
+        {"Files %1–%2 of %3 · %4 left in all", "第 %1–%2 个文件，共 %3 个 · 总共剩余 %4"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 个文件暂停于 %2 %。按转换或回车继续。"},
+        {"Converting %1 file(s): %2 %", "正在转换 %1 个文件：%2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "正在转换 %1 个文件：%2 %，剩余 %3"},
+        {"Files converted at once:", "同时转换的文件数："},
+        {"Automatic", "自动"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "同时转换的文件数（默认：auto，按处理器核心数和编码器而定）"},
     };
     return {texts, {}};
 }

@@ -167,6 +167,15 @@ TextTable frenchTexts()
         {"Profile", "Profil"},
         {"Output", "Sortie"},
         {"Browse…", "Choisir…"},
+        {"Paused · files %1–%2 of %3", "En pause · fichiers %1–%2 sur %3"},
+        {"Files %1–%2 of %3 · estimating the time left", "Fichiers %1–%2 sur %3 · estimation du temps restant"},
+        {"Files %1–%2 of %3 · %4 left in all", "Fichiers %1–%2 sur %3 · %4 restant au total"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 fichier(s) en pause à %2 %. Convertir ou Entrée pour reprendre."},
+        {"Converting %1 file(s): %2 %", "Conversion de %1 fichier(s) : %2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "Conversion de %1 fichier(s) : %2 %, %3 restant"},
+        {"Files converted at once:", "Fichiers simultanés :"},
+        {"Automatic", "Automatique"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "nombre de fichiers convertis en même temps (par défaut : auto, selon les cœurs et l'encodeur)"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -167,6 +167,15 @@ TextTable germanTexts()
         {"Profile", "Profil"},
         {"Output", "Ausgabe"},
         {"Browse…", "Wählen…"},
+        {"Paused · files %1–%2 of %3", "Angehalten · Dateien %1–%2 von %3"},
+        {"Files %1–%2 of %3 · estimating the time left", "Dateien %1–%2 von %3 · Restzeit wird geschätzt"},
+        {"Files %1–%2 of %3 · %4 left in all", "Dateien %1–%2 von %3 · insgesamt noch %4"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 Datei(en) bei %2 % angehalten. Umwandeln oder Enter setzt fort."},
+        {"Converting %1 file(s): %2 %", "%1 Datei(en) werden umgewandelt: %2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "%1 Datei(en) werden umgewandelt: %2 %, noch %3"},
+        {"Files converted at once:", "Dateien gleichzeitig:"},
+        {"Automatic", "Automatisch"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "wie viele Dateien gleichzeitig umgewandelt werden (Vorgabe: auto, nach Prozessorkernen und Encoder)"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -167,6 +167,15 @@ TextTable spanishTexts()
         {"Profile", "Perfil"},
         {"Output", "Salida"},
         {"Browse…", "Elegir…"},
+        {"Paused · files %1–%2 of %3", "En pausa · archivos %1–%2 de %3"},
+        {"Files %1–%2 of %3 · estimating the time left", "Archivos %1–%2 de %3 · calculando el tiempo restante"},
+        {"Files %1–%2 of %3 · %4 left in all", "Archivos %1–%2 de %3 · quedan %4 en total"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 archivo(s) en pausa al %2 %. Convertir o Intro continúa."},
+        {"Converting %1 file(s): %2 %", "Convirtiendo %1 archivo(s): %2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "Convirtiendo %1 archivo(s): %2 %, quedan %3"},
+        {"Files converted at once:", "Archivos a la vez:"},
+        {"Automatic", "Automático"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "cuántos archivos convertir a la vez (predeterminado: auto, según los núcleos y el codificador)"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {
