@@ -138,7 +138,7 @@ void ConversionRun::fileStarted(RowId file)
 {
     ++m_filesStarted;
     m_jobs[file].clock.start();
-    if (m_batch.jobs() == 1)
+    if (!m_batch.position().wholeBatch)
         showJobLine(file, QStringLiteral("starting"));
 }
 
@@ -147,7 +147,7 @@ void ConversionRun::fileStarted(RowId file)
 // whole batch.
 void ConversionRun::showProgress(int value)
 {
-    if (m_batch.jobs() > 1) {
+    if (m_batch.position().wholeBatch) {
         showBatchLine(value);
         return;
     }

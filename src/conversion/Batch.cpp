@@ -114,12 +114,15 @@ bool Batch::start()
     m_lastTaken = NoRow;
     m_endedSecs = 0;
     m_paused = false;
-    m_batchJobs = m_jobs;
+    int checked = 0;
+    for (RowId file = first; file != NoRow; file = m_files.nextChecked(file), ++checked)
+        m_files.setStatus(file, FileListModel::InitialStatus);
+    // A batch of one file is the classic one, and stays so when files are
+    // checked while it runs.
+    m_batchJobs = std::min(m_jobs, checked);
     while (int(m_slots.size()) < m_batchJobs)
         addSlot();
     m_timeLeft.startBatch();
-    for (RowId file = first; file != NoRow; file = m_files.nextChecked(file))
-        m_files.setStatus(file, FileListModel::InitialStatus);
     m_running = true;
     fillSlots(true);
     return true;

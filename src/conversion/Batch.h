@@ -54,10 +54,10 @@ public:
     ~Batch() override;
 
     // How many files the batches started from now on convert at once (at
-    // least one). With one, the bar and the time left follow the running
-    // file; with more, the whole batch.
+    // least one), as far as they have files checked at their start. With
+    // one, the bar and the time left follow the running file; with more, the
+    // whole batch.
     void setJobs(int jobs);
-    int jobs() const { return m_jobs; }
 
     // Starts with the first checked files, as many as it runs jobs. False,
     // changing nothing, when no file is checked or a batch runs already.
@@ -143,7 +143,7 @@ private:
     Prepare m_prepare;
     std::vector<std::unique_ptr<Slot>> m_slots;
     int m_jobs = 1;
-    int m_batchJobs = 1; // the jobs of the running batch
+    int m_batchJobs = 1; // the jobs the running batch runs at once
     bool m_running = false;
     bool m_paused = false;
     RowId m_lastTaken = NoRow;

@@ -219,9 +219,15 @@ TEST_F(BatchRun, StartNeedsACheckedFileAndNoBatchRunning)
     EXPECT_EQ(statuses(), QStringList({"Status", "Status"}));
 
     files.setChecked(files.idAt(1), true);
+    batch.setJobs(2);
     ASSERT_TRUE(batch.start());
     EXPECT_FALSE(batch.start()) << "a running batch is not started twice";
     EXPECT_EQ(batch.currentFile(), files.idAt(1));
+    // A batch of one file is the classic one, whatever is checked meanwhile.
+    EXPECT_FALSE(batch.position().wholeBatch);
+    files.setChecked(files.idAt(0), true);
+    idle(100);
+    EXPECT_EQ(batch.runningFiles(), QList<RowId>({files.idAt(1)}));
     batch.stop();
 }
 
