@@ -147,8 +147,8 @@ void ConversionRun::fileStarted(RowId file)
 // whole batch.
 void ConversionRun::showProgress(int value)
 {
-    if (m_batch.position().wholeBatch) {
-        showBatchLine(value);
+    if (const BatchPosition position = m_batch.position(); position.wholeBatch) {
+        showBatchLine(position);
         return;
     }
     const RowId file = m_batch.currentFile();
@@ -157,11 +157,8 @@ void ConversionRun::showProgress(int value)
 }
 
 // "[3-4/7] 2 files  42.17%  1.8x  00:01:10 left"
-void ConversionRun::showBatchLine(int value)
+void ConversionRun::showBatchLine(const BatchPosition& position)
 {
-    const BatchPosition position = m_batch.position();
-    if (position.runningFiles == 0)
-        return;
     const QString which = position.lastFileNumber > position.fileNumber
                               ? QStringLiteral("%1-%2").arg(position.fileNumber).arg(position.lastFileNumber)
                               : QString::number(position.fileNumber);
@@ -170,7 +167,7 @@ void ConversionRun::showBatchLine(int value)
                            .arg(m_filesToConvert)
                            .arg(position.runningFiles)
                            .arg(position.runningFiles == 1 ? QString() : QStringLiteral("s"),
-                                progressText(value, m_batchSecs, m_batchClock.elapsed())));
+                                progressText(position.progress, m_batchSecs, m_batchClock.elapsed())));
 }
 
 void ConversionRun::showJobLine(RowId file, const QString& state)

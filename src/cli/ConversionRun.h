@@ -61,7 +61,7 @@ private:
     void fileStarted(RowId file);
     void showProgress(int value);
     void showJobLine(RowId file, const QString& state);
-    void showBatchLine(int value);
+    void showBatchLine(const BatchPosition& position);
     void fileEnded(RowId file, const QString& failure);
     void stopped();
     void fail(const QString& source, const QString& reason);

@@ -130,18 +130,21 @@ bool Batch::start()
 
 void Batch::fillSlots(bool startOfBatch)
 {
-    for (int i = 0; i < m_batchJobs; ++i) {
+    // A box about a job that cannot be prepared waits for the user, who may
+    // stop the batch meanwhile.
+    for (int i = 0; i < m_batchJobs && m_running; ++i) {
         Slot& slot = *m_slots[size_t(i)];
         if (slot.file == NoRow && !launchNext(slot, startOfBatch))
             break;
     }
-    if (busySlots().isEmpty())
+    if (m_running && busySlots().isEmpty())
         endBatch();
 }
 
 bool Batch::launchNext(Slot& slot, bool& startOfBatch)
 {
-    for (RowId file = m_files.nextChecked(m_lastTaken); file != NoRow; file = m_files.nextChecked(file)) {
+    for (RowId file = m_files.nextChecked(m_lastTaken); file != NoRow && m_running;
+         file = m_files.nextChecked(file)) {
         m_lastTaken = file;
         ++m_fileNumber;
         const int outcomeIndex = take(file);
@@ -152,7 +155,7 @@ bool Batch::launchNext(Slot& slot, bool& startOfBatch)
             slot.outcomeIndex = outcomeIndex;
             slot.lengthSecs = job.duration_secs;
             slot.progress = 0;
-                        if (!wholeBatch())
+            if (!wholeBatch())
                 m_timeLeft.startFile(job.duration_secs);
             slot.runner->launch(std::move(job));
             if (std::exchange(startOfBatch, false))
@@ -234,26 +237,25 @@ void Batch::progress(Slot& slot, int value)
 // far, together, against what is left of them all.
 void Batch::followProgress()
 {
-    double converted = m_endedSecs;
-    double left = laterSecs();
-    for (const Slot* slot : busySlots()) {
-        const double done = slot->lengthSecs * std::clamp(slot->progress, 0, 10000) / 10000.0;
-        converted += done;
-        left += slot->lengthSecs - done;
-    }
-    m_timeLeft.readingOfAll(converted, left);
+    const MediaSecs secs = batchSecs();
+    m_timeLeft.readingOfAll(secs.converted, secs.total - secs.converted);
     emit progressChanged(batchProgress());
+}
+
+Batch::MediaSecs Batch::batchSecs() const
+{
+    MediaSecs secs{m_endedSecs, m_endedSecs + laterSecs()};
+    for (const Slot* slot : busySlots()) {
+        secs.converted += slot->lengthSecs * std::clamp(slot->progress, 0, 10000) / 10000.0;
+        secs.total += slot->lengthSecs;
+    }
+    return secs;
 }
 
 int Batch::batchProgress() const
 {
-    double converted = m_endedSecs;
-    double total = m_endedSecs + laterSecs();
-    for (const Slot* slot : busySlots()) {
-        converted += slot->lengthSecs * std::clamp(slot->progress, 0, 10000) / 10000.0;
-        total += slot->lengthSecs;
-    }
-    return total > 0 ? int(converted * 10000 / total) : 0;
+    const MediaSecs secs = batchSecs();
+    return secs.total > 0 ? int(secs.converted * 10000 / secs.total) : 0;
 }
 
 int Batch::laterSecs() const

@@ -133,6 +133,13 @@ private:
     void fail(RowId file, int outcomeIndex, const QString& outputFile, const QString& detail, const QString& reason);
     // The length of the checked files still to come after the last one taken.
     int laterSecs() const;
+    // The media seconds the batch's jobs have converted, and those of all
+    // its files, the ones still to come included.
+    struct MediaSecs {
+        double converted = 0;
+        double total = 0;
+    };
+    MediaSecs batchSecs() const;
     // Hundredths of a percent of the whole batch, weighed by length.
     int batchProgress() const;
     bool wholeBatch() const { return m_batchJobs > 1; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/JobCount.h"
 #include "platform/IniFile.h"
+#include "profiles/JobCount.h"
 
 // What happens when a batch has ended.
 enum FinishAction { FinishNothing = 0, FinishOpenFolder = 1, FinishShutdown = 2 };
