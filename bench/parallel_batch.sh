@@ -26,10 +26,13 @@ done
 convert_with() {
   rm -rf "$work/out"
   HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    "$program" --convert --profile "$profile" --jobs "$1" --output "$work/out" "$work/clips"
+    "$program" --convert --profile "$profile" --output "$work/out" "$@" "$work/clips"
 }
-automatic() { convert_with auto; }
-one() { convert_with 1; }
+automatic() { convert_with --jobs auto; }
+one() { convert_with --jobs 1; }
+# Every file cut past its end: the files are read in and none is converted,
+# the part of the batch that running jobs side by side cannot shorten.
+adding_alone() { convert_with --cut 99-; }
 
 echo "batch of $clips clips (10 s, 640x480), --jobs auto vs --jobs 1, medians of $rounds rounds," \
   "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -37,4 +40,11 @@ for entry in "1:ASF (default)" "3:Xvid AVI" "8:3GP" "37:iPhone H.264 (x264)"; do
   profile=${entry%%:*}
   compare "${entry#*:}" "$rounds" automatic one
 done
+profile=1
+walls=()
+for ((i = 0; i < rounds; i++)); do
+  read -r wall _ < <(measure adding_alone)
+  walls+=("$wall")
+done
+printf '%-28s wall %6s ms (in both sides above)\n' "reading the files in" "$(median "${walls[@]}")"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

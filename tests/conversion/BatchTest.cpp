@@ -411,14 +411,16 @@ TEST_F(BatchRun, PauseHoldsEveryJobAndStopEndsThemAllWithTheirPartialFiles)
     ASSERT_TRUE(batch.start());
     ASSERT_TRUE(waitUntil([this] { return statusesShown.contains("slow") && statusesShown.contains("slow too"); },
                           30000));
-    EXPECT_EQ(encodersWriting(output("slow")).size(), 1);
-    EXPECT_EQ(encodersWriting(output("slow too")).size(), 1);
-
+    // The encoder's shell may be caught forking its sleep: a second process
+    // of the same command line for a moment.
+    const auto allHeld = [this](const QString& caption) {
+        const QList<char> states = encodersWriting(output(caption)).values();
+        return !states.isEmpty() && states.count('T') == states.size();
+    };
     batch.pause();
     EXPECT_TRUE(batch.isPaused());
     for (const QString caption : {"slow", "slow too"})
-        EXPECT_TRUE(waitUntil([&] { return encodersWriting(output(caption)).values() == QList<char>{'T'}; }, 5000))
-            << caption.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return allHeld(caption); }, 5000)) << caption.toStdString();
     batch.resume();
     for (const QString caption : {"slow", "slow too"})
         EXPECT_TRUE(waitUntil([&] { return !encodersWriting(output(caption)).values().contains('T'); }, 5000))
