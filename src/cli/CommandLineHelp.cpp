@@ -77,7 +77,7 @@ QString helpText(const HelpFacts& facts)
 {
     const QStringList paragraphs{
         usageText(facts.programName),
-        wrapped(translated("Converts video and audio files for players, phones and the web, one after another."), 0, 0)
+        wrapped(translated("Converts video and audio files for players, phones and the web, several at once."), 0, 0)
             + '\n' + wrapped(translated("The files named are added to the list at start."), 0, 0),
         wrapped(translated("With --convert or --list-profiles no window opens and no display is needed: the files "
                            "are converted with the window's profiles, saved settings and output naming."),
@@ -94,6 +94,8 @@ QString helpText(const HelpFacts& facts)
             option(QStringLiteral("--audio-quality ITEM"), translated("the audio quality")),
             option(QStringLiteral("--channels ITEM"), translated("the audio channels")),
             option(QStringLiteral("--cut START-END"), translated("convert only this part of each file")),
+            option(QStringLiteral("--jobs auto|N"),
+                   translated("how many files to convert at once (default: auto, from the cores and the encoder)")),
             option(QStringLiteral("--json"), translated("print one JSON object per file on standard output")),
             option(QStringLiteral("--help"), translated("show this help and exit")),
             option(QStringLiteral("--version"), translated("show the version and exit")),
@@ -110,8 +112,8 @@ QString helpText(const HelpFacts& facts)
                            "status, seconds, size and failure."),
                 0, 0),
         wrapped(translated("Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's "
-                           "number when interrupted (130 for Ctrl+C): the running job is stopped and its partial "
-                           "output removed."),
+                           "number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial "
+                           "outputs removed."),
                 0, 0),
         QStringList{
             translated("Program folder:") + ' ' + facts.programDir,

@@ -28,6 +28,7 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
     ConversionRun run(setup.programDir, setup.profileStorePath, console);
     run.profiles().select(slot);
     applySettingOptions(run.profiles().lists(), options, run.profiles().profile().ProfileName);
+    run.setJobs(jobCount(options.jobs, machineCores(), usesThreadedVideoEncoder(run.profiles().profile().ProfileOptions)));
     // Last, since a missing folder is made: a command line that fails leaves
     // nothing behind.
     const QString outputFolder =

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 const QString EndOfOptions = QStringLiteral("--");
@@ -9,6 +11,7 @@ const QString ListProfiles = QStringLiteral("--list-profiles");
 const QString Convert = QStringLiteral("--convert");
 const QString Json = QStringLiteral("--json");
 const QString Cut = QStringLiteral("--cut");
+const QString Jobs = QStringLiteral("--jobs");
 
 // The options that take a value, and where --convert keeps it.
 const QHash<QString, QString ConvertOptions::*>& valueOptions()
@@ -30,7 +33,7 @@ bool isVersion(const QString& name) { return name == QLatin1String("--version");
 bool isOwnOption(const QString& name)
 {
     return isHelp(name) || isVersion(name) || name == ListProfiles || name == Convert || name == Json
-           || name == Cut || valueOptions().contains(name);
+           || name == Cut || name == Jobs || valueOptions().contains(name);
 }
 
 // "--name=value" splits into its name and value.
@@ -62,6 +65,17 @@ CutOption parseCut(const QString& text)
     if (end && *end <= *begin)
         throw UsageError(QStringLiteral("--cut %1 ends before it starts").arg(text));
     return {*begin, end};
+}
+
+int parseJobs(const QString& text)
+{
+    if (text == QLatin1String("auto"))
+        return AutomaticJobs;
+    bool number = false;
+    const int jobs = text.toInt(&number);
+    if (!number || jobs < 1 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        throw UsageError(QStringLiteral("--jobs takes auto or a number of files from 1 up, not \"%1\"").arg(text));
+    return jobs;
 }
 
 } // namespace
@@ -141,7 +155,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
             request.convert.json = true;
             continue;
         }
-        const bool takesValue = word.name == Cut || valueOptions().contains(word.name);
+        const bool takesValue = word.name == Cut || word.name == Jobs || valueOptions().contains(word.name);
         if (!takesValue)
             throw UsageError(QStringLiteral("unknown option %1").arg(word.name));
         QString value;
@@ -154,6 +168,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
             throw UsageError(word.name + QStringLiteral(" needs a value"));
         if (word.name == Cut)
             request.convert.cut = parseCut(value);
+        else if (word.name == Jobs)
+            request.convert.jobs = parseJobs(value);
         else
             request.convert.*valueOptions().value(word.name) = value;
     }

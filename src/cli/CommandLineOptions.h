@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppError.h"
+#include "profiles/JobCount.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ struct ConvertOptions {
     QString audioQuality;
     QString channels;
     std::optional<CutOption> cut;
+    int jobs = AutomaticJobs; // files converted at once
     bool json = false;
     QStringList inputs; // files and folders, as written
     bool operator==(const ConvertOptions&) const = default;

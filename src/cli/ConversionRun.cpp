@@ -84,8 +84,14 @@ void ConversionRun::added()
         return; // interrupt() goes on from here
     if (m_cut)
         cutFiles();
-    for (int row = 0; row < m_files.count(); ++row)
-        m_filesToConvert += m_files.file(m_files.idAt(row))->checked ? 1 : 0;
+    for (int row = 0; row < m_files.count(); ++row) {
+        const ListedFile& file = *m_files.file(m_files.idAt(row));
+        if (!file.checked)
+            continue;
+        ++m_filesToConvert;
+        m_batchSecs += file.times.CutEnd - file.times.CutBegin;
+    }
+    m_batchClock.start();
     if (!m_batch.start())
         finish(m_failed > 0 ? 1 : 0);
 }
@@ -124,24 +130,44 @@ JobRecord ConversionRun::prepare(const ListedFile& file)
     const PreparedJob job =
         PrepareJob({m_profiles.profile(), m_profiles.lists().state()}, {file.facts, file.times, file.caption},
                    m_outputFolder, {m_programDir + QStringLiteral("register.dat"), m_programDir});
-    m_jobs.insert(file.id, {job.record.output_file, job.record.duration_secs});
+    m_jobs.insert(file.id, {job.record.output_file, job.record.duration_secs, {}});
     return job.record;
 }
 
 void ConversionRun::fileStarted(RowId file)
 {
     ++m_filesStarted;
-    m_jobClock.start();
-    showJobLine(file, QStringLiteral("starting"));
+    m_jobs[file].clock.start();
+    if (!m_batch.position().wholeBatch)
+        showJobLine(file, QStringLiteral("starting"));
 }
 
 // A job's end and the batch's end put the bar back to 0; the result line
-// takes the job's place then.
+// takes the job's place then. Several jobs at once share one line for the
+// whole batch.
 void ConversionRun::showProgress(int value)
 {
+    if (const BatchPosition position = m_batch.position(); position.wholeBatch) {
+        showBatchLine(position);
+        return;
+    }
     const RowId file = m_batch.currentFile();
     if (value != 0 && file != NoRow)
-        showJobLine(file, progressText(value, m_jobs.value(file).durationSecs, m_jobClock.elapsed()));
+        showJobLine(file, progressText(value, m_jobs.value(file).durationSecs, m_jobs.value(file).clock.elapsed()));
+}
+
+// "[3-4/7] 2 files  42.17%  1.8x  00:01:10 left"
+void ConversionRun::showBatchLine(const BatchPosition& position)
+{
+    const QString which = position.lastFileNumber > position.fileNumber
+                              ? QStringLiteral("%1-%2").arg(position.fileNumber).arg(position.lastFileNumber)
+                              : QString::number(position.fileNumber);
+    m_console.progress(QStringLiteral("[%1/%2] %3 file%4  %5")
+                           .arg(which)
+                           .arg(m_filesToConvert)
+                           .arg(position.runningFiles)
+                           .arg(position.runningFiles == 1 ? QString() : QStringLiteral("s"),
+                                progressText(position.progress, m_batchSecs, m_batchClock.elapsed())));
 }
 
 void ConversionRun::showJobLine(RowId file, const QString& state)
@@ -155,8 +181,8 @@ void ConversionRun::fileEnded(RowId file, const QString& failure)
     const ListedFile& listed = *m_files.file(file);
     // A job that could not be prepared never started, and wrote nothing.
     const bool ran = m_jobs.contains(file);
-    FileResult result{listed.facts.SourcePath, {}, Batch::Finished, ran ? m_jobClock.elapsed() / 1000.0 : 0.0, {},
-                      failure};
+    FileResult result{listed.facts.SourcePath, {}, Batch::Finished,
+                      ran ? m_jobs.value(file).clock.elapsed() / 1000.0 : 0.0, {}, failure};
     if (!failure.isEmpty()) {
         result.status = Batch::Failed;
         ++m_failed;
@@ -177,13 +203,13 @@ void ConversionRun::interrupt(int signal)
         if (m_adder.isAdding())
             m_adder.stop();
         if (m_batch.isRunning()) {
-            m_stoppedFile = m_batch.currentFile();
-            const double seconds = m_jobClock.elapsed() / 1000.0;
+            m_stoppedFiles = m_batch.runningFiles();
             m_batch.stop();
-            m_console.result(
-                {m_files.file(m_stoppedFile)->facts.SourcePath, {}, Batch::Stopped, seconds, {}, Interrupted});
+            for (const RowId file : m_stoppedFiles)
+                m_console.result({m_files.file(file)->facts.SourcePath, {}, Batch::Stopped,
+                                  m_jobs.value(file).clock.elapsed() / 1000.0, {}, Interrupted});
             if (m_batch.hasStoppedEncoders())
-                return; // stopped() follows once its encoder has gone
+                return; // stopped() follows once their encoders have gone
         }
         stopped();
     });
@@ -195,8 +221,8 @@ void ConversionRun::stopped()
 {
     if (!m_interruptedBy)
         return;
-    if (m_stoppedFile != NoRow)
-        QFile::remove(partialOutputPath(m_jobs.value(m_stoppedFile).output));
+    for (const RowId file : m_stoppedFiles)
+        QFile::remove(partialOutputPath(m_jobs.value(file).output));
     finish(128 + *m_interruptedBy);
 }
 

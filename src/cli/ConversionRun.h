@@ -34,8 +34,11 @@ public:
 
     // Takes the files and folders in and converts them; over() follows.
     void start(const QStringList& inputs, const QString& outputFolder, const std::optional<CutOption>& cut);
-    // Ends the run early: the add, or the running job, whose output is removed
-    // once its encoder has gone. over() then reports 128 + the signal.
+    // How many files the batch converts at once; before start().
+    void setJobs(int jobs) { m_batch.setJobs(jobs); }
+    // Ends the run early: the add, or the running jobs, whose outputs are
+    // removed once their encoders have gone. over() then reports 128 + the
+    // signal.
     void interrupt(int signal);
 
 signals:
@@ -47,6 +50,7 @@ private:
     struct Job {
         QString output;
         int durationSecs = 0;
+        QElapsedTimer clock; // since its encoder was launched
     };
 
     void takeIn(const QStringList& inputs);
@@ -57,6 +61,7 @@ private:
     void fileStarted(RowId file);
     void showProgress(int value);
     void showJobLine(RowId file, const QString& state);
+    void showBatchLine(const BatchPosition& position);
     void fileEnded(RowId file, const QString& failure);
     void stopped();
     void fail(const QString& source, const QString& reason);
@@ -75,12 +80,13 @@ private:
     QString m_outputFolder;
     std::optional<CutOption> m_cut;
     QHash<RowId, Job> m_jobs;
-    QElapsedTimer m_jobClock;
+    QElapsedTimer m_batchClock;
+    int m_batchSecs = 0; // the length of the files to convert
     int m_filesStarted = 0;
     int m_filesToConvert = 0;
     int m_converted = 0;
     int m_failed = 0;
-    RowId m_stoppedFile = NoRow;
+    QList<RowId> m_stoppedFiles;
     std::optional<int> m_interruptedBy;
     bool m_over = false;
 };

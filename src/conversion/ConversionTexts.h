@@ -14,10 +14,17 @@ struct BatchPosition {
     TimeLeft::Estimate left;
     bool paused = false;
     int progress = 0; // of the running file, hundredths of a percent
+    // A batch that converts several files at once is followed as a whole:
+    // the progress and the time left are then the whole batch's, and the
+    // files running are those numbered fileNumber to lastFileNumber.
+    bool wholeBatch = false;
+    int lastFileNumber = 0;
+    int runningFiles = 0;
 };
 
-// "File 2 of 7 · 00:05:30 left in all", "Paused · file 2 of 7"; empty when no
-// batch runs. The running file's own time left is the hint line's.
+// "File 2 of 7 · 00:05:30 left in all", "Paused · file 2 of 7"; "Files 2–3 of
+// 7 · ..." while several run; empty when no batch runs. The running file's own
+// time left is the hint line's.
 QString batchStatusText(const BatchPosition& position);
 
 // The hint line for the running file, from a progress value (hundredths of a
@@ -29,6 +36,11 @@ QString conversionHint(const QString& fileName, int progress, const QString& sta
 // The hint line while the batch is paused: "clip.avi paused at 42 %. Convert or
 // Enter goes on."
 QString pausedHint(const QString& fileName, int progress);
+
+// The hint line for a batch that converts several files at once:
+// "Converting 2 file(s): 42 %, 00:01:10 left" for the whole batch, or
+// "2 file(s) paused at 42 %. Convert or Enter goes on."
+QString wholeBatchHint(const BatchPosition& position);
 
 // The encoder's speed in its status line ("speed=1.8x" gives "1.8x"); empty
 // when the line holds none that is a number.

@@ -76,13 +76,26 @@ void TimeLeft::startFile(int lengthSecs)
 void TimeLeft::reading(int value, int laterSecs)
 {
     m_fileDone = m_fileLength * std::clamp(value, 0, 10000) / 10000.0;
+    reckon(m_fileLength - m_fileDone, std::max(0, laterSecs));
+}
+
+void TimeLeft::readingOfAll(double converted, double secsLeft)
+{
+    m_earlierFiles = std::max(0.0, converted);
+    m_fileLength = 0;
+    m_fileDone = 0;
+    reckon(std::max(0.0, secsLeft), 0);
+}
+
+void TimeLeft::reckon(double fileSecsLeft, double laterSecs)
+{
     const double running = runningSecs();
     const double converted = convertedSecs();
     if (running < FirstEstimateAfterSecs || converted <= 0)
         return;
     const double rate = converted / running;
-    const double fileLeft = (m_fileLength - m_fileDone) / rate;
-    const double batchLeft = fileLeft + std::max(0, laterSecs) / rate;
+    const double fileLeft = fileSecsLeft / rate;
+    const double batchLeft = fileLeft + laterSecs / rate;
     const double elapsed = running - m_shownAt;
     m_shownFile = follow(m_shownFile, elapsed, fileLeft);
     m_shownBatch = follow(m_shownBatch, elapsed, batchLeft);

@@ -31,6 +31,10 @@ public:
     // A progress reading of the running file in hundredths of a percent;
     // `laterSecs` is the length of the files still to come after it.
     void reading(int value, int laterSecs);
+    // A reading of a batch that converts several files at once, followed as
+    // a whole: the media seconds its jobs have converted so far, together,
+    // and those still to convert. The file's estimate is then the batch's.
+    void readingOfAll(double converted, double secsLeft);
     // The clock of the batch stops while it is paused.
     void pause();
     void resume();
@@ -40,6 +44,9 @@ public:
 private:
     double runningSecs() const;
     double convertedSecs() const;
+    // Follows the reckoned values, from the media seconds left of the
+    // running file and after it.
+    void reckon(double fileSecsLeft, double laterSecs);
 
     Clock m_clock;
     qint64 m_runningBefore = 0; // ms run before the last resume

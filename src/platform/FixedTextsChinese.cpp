@@ -123,7 +123,7 @@ TextTable chineseTexts()
         {"%1 file(s) failed. %2", "%1 个文件失败。%2"},
         {"Usage:", "用法："},
         {"FILE", "文件"},
-        {"Converts video and audio files for players, phones and the web, one after another.", "为播放器、手机和网页逐个转换视频和音频文件。"},
+        {"Converts video and audio files for players, phones and the web, several at once.", "为播放器、手机和网页转换视频和音频文件，可同时转换多个。"},
         {"The files named are added to the list at start.", "启动时将所列文件添加到列表。"},
         {"show this help and exit", "显示此帮助并退出"},
         {"show the version and exit", "显示版本并退出"},
@@ -145,7 +145,7 @@ TextTable chineseTexts()
         {"ITEM is an item of the profile's list as the Settings dialog shows it in English, in any letter case: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\" and so on; a wrong one is answered with the items the profile offers. Without these options the settings the window saved for the profile apply; they are never changed.", "ITEM 是配置列表中的一项，按设置对话框的英文写法，不区分大小写：\"640x480\"、\"High Quality\"、\"Normal\"、\"The Original Video Quliay\"、\"Stereo\" 等；写错时会列出该配置提供的各项。不给这些选项时，使用窗口为该配置保存的设置；这些设置不会被修改。"},
         {"START and END are ss, mm:ss or hh:mm:ss; an empty END runs to the file's end.", "START 和 END 写作 ss、mm:ss 或 hh:mm:ss；END 留空表示到文件末尾。"},
         {"On a terminal each file shows one progress line (percentage, speed, time left); failures are reported with their reason on standard error. Each JSON object gives source, output, status, seconds, size and failure.", "在终端上每个文件显示一行进度（百分比、速度、剩余时间）；失败及其原因写到标准错误输出。每个 JSON 对象给出 source、output、status、seconds、size 和 failure。"},
-        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running job is stopped and its partial output removed.", "退出状态：0 所有文件均已转换，1 有文件失败，2 用法错误，被中断时为 128 + 信号编号（Ctrl+C 为 130）：正在进行的转换被停止，其未完成的输出被删除。"},
+        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial outputs removed.", "退出状态：0 所有文件均已转换，1 有文件失败，2 用法错误，被中断时为 128 + 信号编号（Ctrl+C 为 130）：所有正在进行的转换被停止，其未完成的输出被删除。"},
         {"Add Files", "添加文件"},
         {"About us", "关于我们"},
         {"General Video", "常规视频"},
@@ -206,6 +206,15 @@ TextTable chineseTexts()
         {"The mpv library %1 lacks a function the preview needs.", "mpv 库 %1 缺少预览所需的函数。"},
         {"The preview player could not be created.", "无法创建预览播放器。"},
         {"The preview player could not start: %1", "预览播放器无法启动：%1"},
+        {"Paused · files %1–%2 of %3", "已暂停 · 第 %1–%2/%3 个文件"},
+        {"Files %1–%2 of %3 · estimating…", "第 %1–%2/%3 个文件 · 正在估算剩余时间"},
+        {"Files %1–%2 of %3 · %4 left in all", "第 %1–%2/%3 个文件 · 共剩余 %4"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 个文件已暂停于 %2 %。按“转换”或回车键继续。"},
+        {"Converting %1 file(s): %2 %", "正在转换 %1 个文件：%2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "正在转换 %1 个文件：%2 %，剩余 %3"},
+        {"Files converted at once:", "同时转换的文件数："},
+        {"Automatic", "自动"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "同时转换的文件数（默认：auto，按处理器核心数和编码器而定）"},
     };
     return {texts, {}};
 }

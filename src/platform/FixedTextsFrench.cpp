@@ -123,7 +123,7 @@ TextTable frenchTexts()
         {"%1 file(s) failed. %2", "Échec pour %1 fichier(s). %2"},
         {"Usage:", "Utilisation :"},
         {"FILE", "FICHIER"},
-        {"Converts video and audio files for players, phones and the web, one after another.", "Convertit des fichiers vidéo et audio pour les baladeurs, les téléphones et le web, l’un après l’autre."},
+        {"Converts video and audio files for players, phones and the web, several at once.", "Convertit des fichiers vidéo et audio pour les baladeurs, les téléphones et le web, plusieurs à la fois."},
         {"The files named are added to the list at start.", "Les fichiers indiqués sont ajoutés à la liste au démarrage."},
         {"show this help and exit", "afficher cette aide et quitter"},
         {"show the version and exit", "afficher la version et quitter"},
@@ -145,7 +145,7 @@ TextTable frenchTexts()
         {"ITEM is an item of the profile's list as the Settings dialog shows it in English, in any letter case: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\" and so on; a wrong one is answered with the items the profile offers. Without these options the settings the window saved for the profile apply; they are never changed.", "ITEM est un élément de la liste du profil tel que la boîte Réglages le montre en anglais, sans tenir compte de la casse : \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\", etc. ; à un élément erroné, le programme répond par les éléments que le profil propose. Sans ces options, les réglages enregistrés par la fenêtre pour le profil s’appliquent ; ils ne sont jamais modifiés."},
         {"START and END are ss, mm:ss or hh:mm:ss; an empty END runs to the file's end.", "START et END s’écrivent ss, mm:ss ou hh:mm:ss ; un END vide va jusqu’à la fin du fichier."},
         {"On a terminal each file shows one progress line (percentage, speed, time left); failures are reported with their reason on standard error. Each JSON object gives source, output, status, seconds, size and failure.", "Dans un terminal, chaque fichier affiche une ligne de progression (pourcentage, vitesse, temps restant) ; les échecs sont signalés avec leur raison sur la sortie d’erreur. Chaque objet JSON donne source, output, status, seconds, size et failure."},
-        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running job is stopped and its partial output removed.", "Code de sortie : 0 tous les fichiers convertis, 1 un fichier a échoué, 2 mauvaise utilisation, 128 + le numéro du signal en cas d’interruption (130 pour Ctrl+C) : la conversion en cours est arrêtée et sa sortie partielle supprimée."},
+        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial outputs removed.", "Code de sortie : 0 tous les fichiers convertis, 1 un fichier a échoué, 2 mauvaise utilisation, 128 + le numéro du signal en cas d’interruption (130 pour Ctrl+C) : les conversions en cours sont arrêtées et leurs sorties partielles supprimées."},
         {"Add Files", "Ajouter des fichiers"},
         {"About us", "À propos"},
         {"General Video", "Formats vidéo"},
@@ -206,6 +206,15 @@ TextTable frenchTexts()
         {"The mpv library %1 lacks a function the preview needs.", "Il manque à la bibliothèque mpv %1 une fonction nécessaire à l’aperçu."},
         {"The preview player could not be created.", "Le lecteur d’aperçu n’a pas pu être créé."},
         {"The preview player could not start: %1", "Le lecteur d’aperçu n’a pas pu démarrer : %1"},
+        {"Paused · files %1–%2 of %3", "En pause · fichiers %1–%2/%3"},
+        {"Files %1–%2 of %3 · estimating…", "Fichiers %1–%2/%3 · estimation…"},
+        {"Files %1–%2 of %3 · %4 left in all", "Fichiers %1–%2/%3 · reste %4"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 fichier(s) en pause à %2 %. Convertir ou Entrée pour reprendre."},
+        {"Converting %1 file(s): %2 %", "Conversion de %1 fichier(s) : %2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "Conversion de %1 fichier(s) : %2 %, %3 restant"},
+        {"Files converted at once:", "Fichiers simultanés :"},
+        {"Automatic", "Automatique"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "nombre de fichiers convertis en même temps (par défaut : auto, selon les cœurs et l'encodeur)"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -123,7 +123,7 @@ TextTable germanTexts()
         {"%1 file(s) failed. %2", "%1 Datei(en) fehlgeschlagen. %2"},
         {"Usage:", "Aufruf:"},
         {"FILE", "DATEI"},
-        {"Converts video and audio files for players, phones and the web, one after another.", "Konvertiert Video- und Audiodateien für Player, Telefone und das Web, eine nach der anderen."},
+        {"Converts video and audio files for players, phones and the web, several at once.", "Konvertiert Video- und Audiodateien für Player, Telefone und das Web, mehrere gleichzeitig."},
         {"The files named are added to the list at start.", "Die angegebenen Dateien kommen beim Start in die Liste."},
         {"show this help and exit", "diese Hilfe zeigen und beenden"},
         {"show the version and exit", "die Version zeigen und beenden"},
@@ -145,7 +145,7 @@ TextTable germanTexts()
         {"ITEM is an item of the profile's list as the Settings dialog shows it in English, in any letter case: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\" and so on; a wrong one is answered with the items the profile offers. Without these options the settings the window saved for the profile apply; they are never changed.", "ITEM ist ein Eintrag aus der Liste des Profils, wie ihn der Einstellungsdialog auf Englisch zeigt, in beliebiger Groß- und Kleinschreibung: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\" und so weiter; auf einen falschen antwortet das Programm mit den Einträgen, die das Profil bietet. Ohne diese Optionen gelten die Einstellungen, die das Fenster für das Profil gespeichert hat; sie werden nie geändert."},
         {"START and END are ss, mm:ss or hh:mm:ss; an empty END runs to the file's end.", "START und END sind ss, mm:ss oder hh:mm:ss; ein leeres END reicht bis zum Ende der Datei."},
         {"On a terminal each file shows one progress line (percentage, speed, time left); failures are reported with their reason on standard error. Each JSON object gives source, output, status, seconds, size and failure.", "Im Terminal zeigt jede Datei eine Fortschrittszeile (Prozent, Geschwindigkeit, Restzeit); Fehler werden mit ihrem Grund auf der Standardfehlerausgabe gemeldet. Jedes JSON-Objekt nennt source, output, status, seconds, size und failure."},
-        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running job is stopped and its partial output removed.", "Rückgabewert: 0 alle Dateien konvertiert, 1 eine Datei fehlgeschlagen, 2 falscher Aufruf, 128 + die Nummer des Signals bei Unterbrechung (130 für Strg+C): Die laufende Konvertierung wird angehalten und ihre halbfertige Ausgabe entfernt."},
+        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial outputs removed.", "Rückgabewert: 0 alle Dateien konvertiert, 1 eine Datei fehlgeschlagen, 2 falscher Aufruf, 128 + die Nummer des Signals bei Unterbrechung (130 für Strg+C): Die laufenden Konvertierungen werden angehalten und ihre halbfertigen Ausgaben entfernt."},
         {"Add Files", "Dateien hinzufügen"},
         {"About us", "Über uns"},
         {"General Video", "Videoformate"},
@@ -206,6 +206,15 @@ TextTable germanTexts()
         {"The mpv library %1 lacks a function the preview needs.", "Der mpv-Bibliothek %1 fehlt eine Funktion, die die Vorschau braucht."},
         {"The preview player could not be created.", "Der Vorschau-Player konnte nicht erstellt werden."},
         {"The preview player could not start: %1", "Der Vorschau-Player konnte nicht starten: %1"},
+        {"Paused · files %1–%2 of %3", "Angehalten · Dateien %1–%2/%3"},
+        {"Files %1–%2 of %3 · estimating…", "Dateien %1–%2/%3 · Zeit wird ermittelt"},
+        {"Files %1–%2 of %3 · %4 left in all", "Dateien %1–%2/%3 · noch %4"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 Datei(en) bei %2 % angehalten. Weiter mit „Konvertieren“ oder der Eingabetaste."},
+        {"Converting %1 file(s): %2 %", "%1 Datei(en) werden konvertiert: %2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "%1 Datei(en) werden konvertiert: %2 %, noch %3"},
+        {"Files converted at once:", "Dateien gleichzeitig:"},
+        {"Automatic", "Automatisch"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "wie viele Dateien gleichzeitig konvertiert werden (Vorgabe: auto, nach Prozessorkernen und Encoder)"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -123,7 +123,7 @@ TextTable spanishTexts()
         {"%1 file(s) failed. %2", "%1 archivo(s) fallaron. %2"},
         {"Usage:", "Uso:"},
         {"FILE", "ARCHIVO"},
-        {"Converts video and audio files for players, phones and the web, one after another.", "Convierte archivos de vídeo y audio para reproductores, teléfonos y la web, uno tras otro."},
+        {"Converts video and audio files for players, phones and the web, several at once.", "Convierte archivos de vídeo y audio para reproductores, teléfonos y la web, varios a la vez."},
         {"The files named are added to the list at start.", "Los archivos indicados se añaden a la lista al iniciar."},
         {"show this help and exit", "mostrar esta ayuda y salir"},
         {"show the version and exit", "mostrar la versión y salir"},
@@ -145,7 +145,7 @@ TextTable spanishTexts()
         {"ITEM is an item of the profile's list as the Settings dialog shows it in English, in any letter case: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\" and so on; a wrong one is answered with the items the profile offers. Without these options the settings the window saved for the profile apply; they are never changed.", "ITEM es un elemento de la lista del perfil tal como lo muestra en inglés el diálogo de ajustes, sin distinguir mayúsculas: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\", etc.; a uno erróneo se responde con los elementos que ofrece el perfil. Sin estas opciones se aplican los ajustes que la ventana guardó para el perfil; nunca se modifican."},
         {"START and END are ss, mm:ss or hh:mm:ss; an empty END runs to the file's end.", "START y END se escriben ss, mm:ss o hh:mm:ss; un END vacío llega hasta el final del archivo."},
         {"On a terminal each file shows one progress line (percentage, speed, time left); failures are reported with their reason on standard error. Each JSON object gives source, output, status, seconds, size and failure.", "En un terminal cada archivo muestra una línea de progreso (porcentaje, velocidad, tiempo restante); los fallos se indican con su motivo en la salida de errores. Cada objeto JSON da source, output, status, seconds, size y failure."},
-        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running job is stopped and its partial output removed.", "Estado de salida: 0 todos los archivos convertidos, 1 falló un archivo, 2 uso incorrecto, 128 + el número de la señal si se interrumpe (130 para Ctrl+C): la conversión en curso se detiene y se elimina su salida parcial."},
+        {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial outputs removed.", "Estado de salida: 0 todos los archivos convertidos, 1 falló un archivo, 2 uso incorrecto, 128 + el número de la señal si se interrumpe (130 para Ctrl+C): las conversiones en curso se detienen y se eliminan sus salidas parciales."},
         {"Add Files", "Añadir archivos"},
         {"About us", "Acerca de"},
         {"General Video", "Vídeo general"},
@@ -206,6 +206,15 @@ TextTable spanishTexts()
         {"The mpv library %1 lacks a function the preview needs.", "A la biblioteca mpv %1 le falta una función que necesita la vista previa."},
         {"The preview player could not be created.", "No se pudo crear el reproductor de la vista previa."},
         {"The preview player could not start: %1", "No se pudo iniciar el reproductor de la vista previa: %1"},
+        {"Paused · files %1–%2 of %3", "En pausa · archivos %1–%2/%3"},
+        {"Files %1–%2 of %3 · estimating…", "Archivos %1–%2/%3 · calculando…"},
+        {"Files %1–%2 of %3 · %4 left in all", "Archivos %1–%2/%3 · quedan %4"},
+        {"%1 file(s) paused at %2 %. Convert or Enter goes on.", "%1 archivo(s) en pausa al %2 %. Convertir o Intro para continuar."},
+        {"Converting %1 file(s): %2 %", "Convirtiendo %1 archivo(s): %2 %"},
+        {"Converting %1 file(s): %2 %, %3 left", "Convirtiendo %1 archivo(s): %2 %, quedan %3"},
+        {"Files converted at once:", "Archivos a la vez:"},
+        {"Automatic", "Automático"},
+        {"how many files to convert at once (default: auto, from the cores and the encoder)", "cuántos archivos convertir a la vez (predeterminado: auto, según los núcleos y el codificador)"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -3,6 +3,7 @@
 #include "platform/FixedTexts.h"
 #include "platform/WordRoom.h"
 #include "profiles/ComboBoxBinding.h"
+#include "profiles/JobCount.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +39,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int lef
 {
     auto* result = new QPushButton(translated(text), parent);
     result->setObjectName(QLatin1String(name));
-    result->setGeometry(left, 262, 81, 27);
+    result->setGeometry(left, 292, 81, 27);
     return result;
 }
 
@@ -49,7 +52,7 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
 {
     setObjectName(QStringLiteral("fm_set"));
     setWindowTitle(translated("Settings"));
-    setFixedSize(362, 338);
+    setFixedSize(362, 368);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     formatGroup = new QGroupBox(translated("Format Settings"), this);
@@ -78,6 +81,14 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
         finishItems->addButton(item, i);
     }
 
+    label(this, "lb_jobs", UI_TEXT("Files converted at once:"), 16, 251);
+    jobsBox = new QComboBox(this);
+    jobsBox->setObjectName(QStringLiteral("cb_jobs"));
+    jobsBox->setGeometry(196, 247, 149, 21);
+    jobsBox->addItem(translated("Automatic"), AutomaticJobs);
+    for (const int count : OfferedJobCounts)
+        jobsBox->addItem(QString::number(count), count);
+
     okButton = button(this, "Button1", UI_TEXT("OK"), 48);
     cancelButton = button(this, "Button2", UI_TEXT("Cancel"), 200);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -87,7 +98,8 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     setTabOrder(videoQualityBox, audioQualityBox);
     setTabOrder(audioQualityBox, channelsBox);
     setTabOrder(channelsBox, finishItems->button(0));
-    setTabOrder(finishItems->button(0), okButton);
+    setTabOrder(finishItems->button(0), jobsBox);
+    setTabOrder(jobsBox, okButton);
     setTabOrder(okButton, cancelButton);
 }
 
@@ -100,6 +112,16 @@ void SettingsDialog::setFinishAction(int action)
 int SettingsDialog::finishAction() const
 {
     return finishItems->checkedId();
+}
+
+void SettingsDialog::setJobChoice(int choice)
+{
+    jobsBox->setCurrentIndex(std::max(0, jobsBox->findData(choice)));
+}
+
+int SettingsDialog::jobChoice() const
+{
+    return jobsBox->currentData().toInt();
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)

@@ -12,10 +12,10 @@ class QPushButton;
 
 // The Settings dialog (the classic `Tfm_set`): the selected profile's frame
 // size, video and audio quality and channels, and what happens when a batch
-// has finished. Its four lists are views of the encoding lists themselves, so
+// has finished, and how many files a batch converts at once. Its four lists are views of the encoding lists themselves, so
 // a pick takes effect at once; Cancel, Esc and the close box put the lists
-// back as they were when the dialog opened, and leave the finish action and
-// the output sizes as they were.
+// back as they were when the dialog opened, and leave the finish action, the
+// files at once and the output sizes as they were.
 class SettingsDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
     // was closed with OK (0 nothing, 1 open the output folder, 2 shut down).
     void setFinishAction(int action);
     int finishAction() const;
+    // The files at once the dialog opens with, and the one chosen when it
+    // was closed with OK: AutomaticJobs or one of the OfferedJobCounts.
+    void setJobChoice(int choice);
+    int jobChoice() const;
 
     void reject() override;
 
@@ -35,6 +39,7 @@ public:
     QComboBox* channelsBox = nullptr; // cb_channel
     QGroupBox* finishGroup = nullptr; // rg_finish
     QButtonGroup* finishItems = nullptr; // ids 0, 1, 2 as the finish action
+    QComboBox* jobsBox = nullptr;     // Automatic, then each offered count
     QPushButton* okButton = nullptr;  // Button1
     QPushButton* cancelButton = nullptr; // Button2
 

@@ -4,6 +4,9 @@
 #include "profiles/ProfileCatalogue.h"
 #include "shell/ProgramNames.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 // Every key of the main file with its section, in one place.
 struct Key {
@@ -16,6 +19,7 @@ constexpr Key OutputPath{"output", "path"};
 constexpr Key Category{"profiles", "selcetindex"};
 constexpr Key Profile{"profiles", "selcetsubindex"};
 constexpr Key Finish{"profiles", "FinishSelcet"};
+constexpr Key Jobs{"output", "jobs"};
 constexpr int DefaultCategory = 1;
 } // namespace
 
@@ -44,6 +48,12 @@ int MainSettings::finishAction() const
     return m_file.readInteger(Finish.section, Finish.name, FinishNothing);
 }
 
+int MainSettings::jobChoice() const
+{
+    const int choice = m_file.readInteger(Jobs.section, Jobs.name, AutomaticJobs);
+    return std::ranges::find(OfferedJobCounts, choice) != std::end(OfferedJobCounts) ? choice : AutomaticJobs;
+}
+
 void MainSettings::save(const SavedSettings& state)
 {
     m_file.writeString(OutputPath.section, OutputPath.name, state.outputFolder);
@@ -52,4 +62,5 @@ void MainSettings::save(const SavedSettings& state)
     m_file.writeInteger(Finish.section, Finish.name, state.finishAction);
     m_file.writeBool(VideoPanel.section, VideoPanel.name, state.videoPanelFirst);
     m_file.writeBool(AudioPanel.section, AudioPanel.name, state.audioPanelFirst);
+    m_file.writeInteger(Jobs.section, Jobs.name, state.jobChoice);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IniFile.h"
+#include "profiles/JobCount.h"
 
 // What happens when a batch has ended.
 enum FinishAction { FinishNothing = 0, FinishOpenFolder = 1, FinishShutdown = 2 };
@@ -14,6 +15,7 @@ struct SavedSettings {
     int finishAction = FinishNothing;
     bool videoPanelFirst = true;
     bool audioPanelFirst = true;
+    int jobChoice = AutomaticJobs; // the files a batch converts at once
 };
 
 // The main settings file: the few global preferences, read once at start-up
@@ -34,6 +36,8 @@ public:
     // written by hand), which would leave nothing to convert with.
     int startProfile(const QString& exeFileName) const;
     int finishAction() const;
+    // AutomaticJobs or one of the OfferedJobCounts; Automatic for any other.
+    int jobChoice() const;
 
     // Writes the keys in their fixed order; a failed write throws and leaves
     // the keys after it unwritten.

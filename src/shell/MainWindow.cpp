@@ -182,7 +182,8 @@ void MainWindow::connectOwners()
                 showBatchState();
             }));
     connect(&m_batch, &Batch::progressChanged, this, guarded([this](int value) { showConversionProgress(value); }));
-    connect(&m_batch, &Batch::fileStarted, this, guarded([this] { showConversionProgress(0); }));
+    connect(&m_batch, &Batch::fileStarted, this,
+            guarded([this] { showConversionProgress(m_batch.position().progress); }));
     connect(&m_snapshot, &Snapshot::saved, this,
             guarded([this](const QString& path) { showHint(translated("Snapshot saved as %1").arg(path)); }));
     connect(&m_snapshot, &Snapshot::failed, this, guarded([this](const QString& path, const QString& reason) {
@@ -288,6 +289,7 @@ void MainWindow::loadSettings()
     selectProfile(profile);
     m_chooser->showSelectedRow(profile);
     m_finishAction = m_mainSettings->finishAction();
+    m_jobChoice = m_mainSettings->jobChoice();
 }
 
 void MainWindow::selectProfile(int slot)
@@ -306,7 +308,7 @@ void MainWindow::saveSettings()
     if (!m_mainSettings)
         return; // the window closed before its settings were ever loaded
     m_mainSettings->save({m_outputFolder, m_profiles.slot(), m_chooser->category(), m_finishAction,
-                          m_chooser->videoPanelFirst(), m_chooser->audioPanelFirst()});
+                          m_chooser->videoPanelFirst(), m_chooser->audioPanelFirst(), m_jobChoice});
     m_mainSettings.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "preview/PreviewPlayer.h"
 #include "preview/Snapshot.h"
 #include "probe/ProbeRunner.h"
+#include "profiles/JobCount.h"
 #include "profiles/ProfileSelection.h"
 #include "shell/Language.h"
 #include "shell/MainMenus.h"
@@ -142,6 +143,7 @@ public:
     const MainMenus& menus() const { return m_menus; }
     QString outputFolder() const { return m_outputFolder; }
     int finishAction() const { return m_finishAction; }
+    int jobChoice() const { return m_jobChoice; }
     const ProgramLocation& location() const { return m_location; }
 
     FolderChooser& folderChooser() const { return *m_folderChooser; }
@@ -220,6 +222,7 @@ private:
     std::unique_ptr<MainSettings> m_mainSettings;
     QString m_outputFolder;
     int m_finishAction = FinishNothing;
+    int m_jobChoice = AutomaticJobs;
     bool m_clickAfterAdding = false;
     QStringList m_skippedByScan; // of the add that runs
     QString m_lastBatchLog;

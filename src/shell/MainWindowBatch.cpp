@@ -19,7 +19,8 @@ constexpr int ShutdownCountdownSecs = 60;
 } // namespace
 
 // The progress bar, and in the hint line the running file's progress in
-// plain words (the encoder's own lines stay with a file that fails).
+// plain words (the encoder's own lines stay with a file that fails); both
+// follow the whole batch while it converts several files at once.
 void MainWindow::showConversionProgress(int value)
 {
     if (!m_skinObjects.convertPosition)
@@ -37,6 +38,10 @@ void MainWindow::showBatchState()
     const BatchPosition position = m_batch.position();
     m_skinObjects.convertStatus->setText(batchStatusText(position));
     m_skinObjects.convertStatus->redraw();
+    if (position.wholeBatch && position.runningFiles > 0) {
+        showHint(wholeBatchHint(position));
+        return;
+    }
     const ListedFile* file = m_files.file(m_batch.currentFile());
     if (!file)
         return;

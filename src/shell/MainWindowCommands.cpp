@@ -17,6 +17,7 @@
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
 #include "profiles/ProfileChooser.h"
+#include "profiles/JobCount.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
@@ -276,10 +277,12 @@ void MainWindow::openProfileChooser()
 void MainWindow::showSettings()
 {
     m_settingsDialog->setFinishAction(m_finishAction);
+    m_settingsDialog->setJobChoice(m_jobChoice);
     if (desktop().exec(*m_settingsDialog) != QDialog::Accepted)
         return;
     if (m_settingsDialog->finishAction() >= 0)
         m_finishAction = m_settingsDialog->finishAction();
+    m_jobChoice = m_settingsDialog->jobChoice();
     m_files.refreshOutputSizes();
 }
 
@@ -329,6 +332,7 @@ void MainWindow::startBatch()
     }
     // An add still going ends before the batch takes the list.
     m_adder.stop();
+    m_batch.setJobs(jobCount(m_jobChoice, machineCores(), usesThreadedVideoEncoder(m_profiles.profile().ProfileOptions)));
     m_batch.start();
 }
 

@@ -43,13 +43,14 @@ TEST(CommandLineOptions, ConvertTakesEveryOptionInBothForms)
     expected.audioQuality = "Low Quality";
     expected.channels = "mono";
     expected.cut = CutOption{10, 40};
+    expected.jobs = 3;
     expected.json = true;
     expected.inputs = {"a.avi", "folder", "-odd.avi"};
     const QStringList arguments{"a.avi",       "--profile",          "iPod Audio Format(*.mp3)",
                                 "--output=out", "--size",            "320x240",
                                 "--video-quality=Normal",            "--audio-quality", "Low Quality",
                                 "--channels",  "mono",               "--convert",
-                                "--cut=10-40", "folder",             "--json",
+                                "--cut=10-40", "folder",             "--json", "--jobs", "3",
                                 "--",          "-odd.avi"};
     const CommandLineRequest request = parseCommandLine(arguments);
     EXPECT_EQ(request.action, Action::Convert);
@@ -57,6 +58,36 @@ TEST(CommandLineOptions, ConvertTakesEveryOptionInBothForms)
 
     // A later option overrides an earlier one.
     EXPECT_EQ(parseCommandLine(words("--convert --profile 3 a.avi --profile 7")).convert.profile, "7");
+}
+
+TEST(CommandLineOptions, JobsAreAutoOrACountFromOne)
+{
+    const struct {
+        const char* arguments;
+        int jobs; // -1: a usage error
+    } rows[] = {
+        {"--convert a.avi", AutomaticJobs},
+        {"--convert a.avi --jobs auto", AutomaticJobs},
+        {"--convert a.avi --jobs=1", 1},
+        {"--convert a.avi --jobs 2 --jobs 16", 16},
+        {"--convert a.avi --jobs 0", -1},
+        {"--convert a.avi --jobs -1", -1},
+        {"--convert a.avi --jobs +2", -1},
+        {"--convert a.avi --jobs 2x", -1},
+        {"--convert a.avi --jobs Auto", -1},
+        {"--convert a.avi --jobs 99999999999", -1},
+    };
+    for (const auto& row : rows) {
+        try {
+            const int jobs = parseCommandLine(words(row.arguments)).convert.jobs;
+            EXPECT_EQ(jobs, row.jobs) << row.arguments;
+        } catch (const UsageError& error) {
+            EXPECT_EQ(row.jobs, -1) << row.arguments << ": " << error.text().toStdString();
+            EXPECT_TRUE(error.text().startsWith("--jobs takes auto or a number of files from 1 up, not \""))
+                << error.text().toStdString();
+        }
+    }
+    EXPECT_TRUE(wantsCommandLine(words("--jobs 2 a.avi")));
 }
 
 TEST(CommandLineOptions, HelpAndVersionWinAndListingStandsAlone)
@@ -91,6 +122,8 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong)
         {"--convert --json=1 a.avi", "--json takes no value"},
         {"--convert a.avi --cut 40-10", "--cut 40-10 ends before it starts"},
         {"--convert a.avi --cut 10-10", "--cut 10-10 ends before it starts"},
+        {"--convert a.avi --jobs", "--jobs needs a value"},
+        {"--convert a.avi --jobs none", "--jobs takes auto or a number of files from 1 up, not \"none\""},
     };
     for (const auto& row : rows) {
         try {

@@ -1,6 +1,7 @@
 #include "conversion/OutputName.h"
 #include "support/Processes.h"
 #include "support/QtPrinters.h"
+#include "support/StandInEncoder.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
@@ -254,7 +255,7 @@ TEST_F(ProgramRunTest, AFolderConvertsWithTheSavedSettingsAndShowsItsProgressOnA
 
     Program program(session);
     program.giveTerminal(50);
-    program.run({"--convert", "--profile", "37", "--output", "out", "in"});
+    program.run({"--convert", "--profile", "37", "--jobs", "1", "--output", "out", "in"});
     EXPECT_EQ(program.status(), 0);
 
     QStringList results = lines(program.out().replace(session.home(), "~/"));
@@ -401,6 +402,66 @@ TEST_F(ProgramRunTest, CtrlCStopsTheJobRemovesItsPartialOutputAndLeavesNoEncoder
     EXPECT_EQ(result["source"].toString(), clip);
     EXPECT_EQ(result["status"].toString(), "Stop");
     EXPECT_EQ(result["failure"].toString(), "interrupted; its partial output is removed");
+}
+
+TEST_F(ProgramRunTest, SeveralJobsConvertSideBySide)
+{
+    copyClip(Clip::Mpeg4Mp3Avi, "in/first.avi");
+    copyClip(Clip::H264AacMp4, "in/second.mp4");
+
+    Program program(session);
+    program.run({"--convert", "--json", "--jobs", "2", "--size", "320x240", "--output", "out", "in"});
+    EXPECT_EQ(program.status(), 0) << program.err().toStdString();
+    EXPECT_EQ(program.err(), "");
+    QStringList outputs;
+    for (const QString& line : lines(program.out())) {
+        const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
+        EXPECT_EQ(result["status"].toString(), "Finish") << line.toStdString();
+        outputs.append(QFileInfo(result["output"].toString()).fileName());
+    }
+    outputs.sort();
+    EXPECT_EQ(outputs, QStringList({"first.asf", "second.asf"}));
+    EXPECT_EQ(filesIn(session.path("out")), outputs) << "no partial file is left";
+    for (const QString& output : outputs) {
+        const Probed probed = ffprobe(session.path("out/" + output));
+        EXPECT_EQ(probed.videoCodec, "msmpeg4v3") << output.toStdString();
+        EXPECT_EQ(probed.width, 320);
+        EXPECT_NEAR(probed.seconds, 3.0, 0.3);
+    }
+}
+
+// With an encoder that converts slowly, the jobs are surely running side by
+// side when the terminal is looked at and Ctrl+C comes.
+TEST_F(ProgramRunTest, CtrlCStopsEveryJobAndRemovesEveryPartialOutput)
+{
+    const QString folder = slowEncoderProgram(session);
+    // A copy, not the link to the built one, so that it takes this folder for its own.
+    ASSERT_TRUE(QFile::remove(folder + "VideoConverter"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram, folder + "VideoConverter"));
+    QFile::setPermissions(folder + "VideoConverter", QFile::ReadOwner | QFile::ExeOwner);
+    for (const char* name : {"in/a.avi", "in/b.avi", "in/c.avi"})
+        session.writeFile(name, "described by the stand-in");
+    const QString out = session.path("out/");
+
+    Program program(session, folder + "VideoConverter");
+    program.giveTerminal(80);
+    program.start({"--convert", "--json", "--jobs", "2", "--output", "out", "in"});
+    ASSERT_TRUE(waitUntil([&] { return program.err().contains("\r[1-2/3] 2 files  02.22%"); }, 60000))
+        << "one line for the whole batch: " << program.err().toStdString();
+    EXPECT_EQ(filesIn(out), QStringList({".a.vcpart.asf", ".b.vcpart.asf"})) << "two at once";
+    program.signal(SIGINT);
+    ASSERT_TRUE(program.waitForEnd(15000));
+    EXPECT_EQ(program.status(), 130);
+
+    EXPECT_EQ(filesIn(out), QStringList()) << "neither partial nor final files";
+    QStringList stopped;
+    for (const QString& line : lines(program.out())) {
+        const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
+        EXPECT_EQ(result["status"].toString(), "Stop");
+        EXPECT_EQ(result["failure"].toString(), "interrupted; its partial output is removed");
+        stopped.append(QFileInfo(result["source"].toString()).fileName());
+    }
+    EXPECT_EQ(stopped, QStringList({"a.avi", "b.avi"}));
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "conversion/Batch.h"
 
+#include "conversion/OutputName.h"
 #include "platform/AppError.h"
+#include "support/Processes.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QHash>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -215,9 +219,15 @@ TEST_F(BatchRun, StartNeedsACheckedFileAndNoBatchRunning)
     EXPECT_EQ(statuses(), QStringList({"Status", "Status"}));
 
     files.setChecked(files.idAt(1), true);
+    batch.setJobs(2);
     ASSERT_TRUE(batch.start());
     EXPECT_FALSE(batch.start()) << "a running batch is not started twice";
     EXPECT_EQ(batch.currentFile(), files.idAt(1));
+    // A batch of one file is the classic one, whatever is checked meanwhile.
+    EXPECT_FALSE(batch.position().wholeBatch);
+    files.setChecked(files.idAt(0), true);
+    idle(100);
+    EXPECT_EQ(batch.runningFiles(), QList<RowId>({files.idAt(1)}));
     batch.stop();
 }
 
@@ -313,6 +323,122 @@ TEST_F(BatchRun, WhereTheBatchStandsCountsTheFilesCheckedAsItGoes)
     EXPECT_EQ(outcome.files[0].status, "Finish");
     EXPECT_EQ(outcome.files[0].outputFile, output("wait"));
     EXPECT_EQ(outcome.files[1].status, "Stop");
+}
+
+TEST_F(BatchRun, SeveralJobsRunSideBySideAndEachFreeSlotTakesTheNextCheckedFile)
+{
+    const RowId slow = add("slow");
+    const RowId wait = add("wait");
+    const RowId b = add("b");
+    add("c");
+    batch.setJobs(2);
+    ASSERT_TRUE(batch.start());
+    EXPECT_EQ(batch.runningFiles(), QList<RowId>({slow, wait}));
+    EXPECT_EQ(jobsTold, QStringList({"start slow", "start wait"}));
+    EXPECT_EQ(stateChanges, 1);
+    const BatchPosition atStart = batch.position();
+    EXPECT_EQ(atStart.fileNumber, 1);
+    EXPECT_EQ(atStart.lastFileNumber, 2);
+    EXPECT_EQ(atStart.runningFiles, 2);
+    EXPECT_EQ(atStart.fileCount, 4);
+    EXPECT_TRUE(atStart.wholeBatch);
+
+    // Read as its turn comes, not at the start.
+    files.setChecked(b, false);
+    ASSERT_TRUE(waitUntil([this] { return jobsTold.contains("end c"); }, 30000));
+    EXPECT_EQ(jobsTold, QStringList({"start slow", "start wait", "end wait", "start c", "end c"}));
+    EXPECT_EQ(batch.runningFiles(), QList<RowId>({slow}));
+    EXPECT_EQ(statuses(), QStringList({"25.00%", "Finish", "Status", "Finish"}));
+    EXPECT_EQ(batch.position().fileNumber, 1) << "the slow file is still the first of the batch";
+    EXPECT_EQ(batch.position().runningFiles, 1);
+    EXPECT_TRUE(outcomes.isEmpty());
+    // The bar follows the whole batch: the two converted files and a quarter
+    // of the slow one of three files of equal length.
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), 7500);
+    EXPECT_EQ(progress.count(0), 0) << "a job's end does not empty a bar of the whole batch";
+
+    batch.stop();
+    EXPECT_EQ(statuses(), QStringList({"Stop", "Finish", "Status", "Finish"}));
+    const BatchOutcome& outcome = batch.outcome();
+    ASSERT_EQ(outcome.files.size(), 3);
+    EXPECT_EQ(outcome.files[0].status, "Stop") << "the outcome keeps the order the files were taken in";
+    EXPECT_EQ(outcome.files[1].status, "Finish");
+    EXPECT_EQ(outcome.files[2].outputFile, output("c"));
+}
+
+TEST_F(BatchRun, AFailingJobLeavesTheOthersRunningAndTheBatchEndsOnceAfterTheLast)
+{
+    add("broken");
+    add("wait");
+    add("c");
+    prepareErrors["d"] = "no size";
+    add("d");
+    batch.setJobs(2);
+    QStringList toldWhenFinished;
+    QList<RowId> runningWhenFinished{NoRow};
+    QObject::connect(&batch, &Batch::finished, [&] {
+        toldWhenFinished = jobsTold;
+        runningWhenFinished = batch.runningFiles();
+    });
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(over());
+    idle(300);
+    EXPECT_EQ(statuses(), QStringList({"Failed", "Finish", "Finish", "Failed"}));
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].converted(), 2);
+    EXPECT_EQ(outcomes[0].failures(), QStringList({"broken.avi: in.avi: Invalid data found when processing input",
+                                                 "d.avi: no size"}));
+    EXPECT_EQ(toldWhenFinished.last(), "end wait") << "finished follows the last job";
+    EXPECT_TRUE(runningWhenFinished.isEmpty());
+    EXPECT_EQ(stateChanges, 2) << "started, over";
+    EXPECT_TRUE(desktop->messages.isEmpty()) << "only the first job of a batch may open a box";
+    EXPECT_EQ(progress.last(), 0);
+    EXPECT_EQ(progress.count(0), 1);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end() - 1)) << "the batch only ever moves on";
+}
+
+TEST_F(BatchRun, PauseHoldsEveryJobAndStopEndsThemAllWithTheirPartialFiles)
+{
+    add("slow");
+    add("slow too");
+    add("c");
+    for (const QString caption : {"slow", "slow too"}) {
+        QFile partial(partialOutputPath(output(caption)));
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly)) << "as the job's reservation leaves it";
+    }
+    batch.setJobs(2);
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(waitUntil([this] { return statusesShown.contains("slow") && statusesShown.contains("slow too"); },
+                          30000));
+    // The encoder's shell may be caught forking its sleep: a second process
+    // of the same command line for a moment.
+    const auto allHeld = [this](const QString& caption) {
+        const QList<char> states = encodersWriting(output(caption)).values();
+        return !states.isEmpty() && states.count('T') == states.size();
+    };
+    batch.pause();
+    EXPECT_TRUE(batch.isPaused());
+    for (const QString caption : {"slow", "slow too"})
+        EXPECT_TRUE(waitUntil([&] { return allHeld(caption); }, 5000)) << caption.toStdString();
+    batch.resume();
+    for (const QString caption : {"slow", "slow too"})
+        EXPECT_TRUE(waitUntil([&] { return !encodersWriting(output(caption)).values().contains('T'); }, 5000))
+            << caption.toStdString();
+
+    batch.stop();
+    EXPECT_FALSE(batch.isRunning());
+    EXPECT_TRUE(batch.runningFiles().isEmpty());
+    EXPECT_EQ(statuses(), QStringList({"Stop", "Stop", "Status"}));
+    EXPECT_EQ(jobsTold, QStringList({"start slow", "start slow too"}));
+    EXPECT_TRUE(batch.hasStoppedEncoders());
+    ASSERT_TRUE(waitUntil([this] { return stoppedEncodersEnded == 1; }, 10000));
+    EXPECT_FALSE(batch.hasStoppedEncoders());
+    for (const QString caption : {"slow", "slow too"}) {
+        EXPECT_TRUE(encodersWriting(output(caption)).isEmpty()) << caption.toStdString();
+        EXPECT_FALSE(QFile::exists(partialOutputPath(output(caption)))) << caption.toStdString();
+    }
+    EXPECT_TRUE(outcomes.isEmpty());
 }
 
 } // namespace

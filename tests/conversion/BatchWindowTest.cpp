@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,6 +74,9 @@ struct BatchWindow : ::testing::Test {
 
     void SetUp() override
     {
+        // One file at a time unless a test chooses more: what each job shows
+        // is then the same on every machine.
+        session.writeFile("config/VideoConverter.ini", "[output]\njobs=1\n");
         window = std::make_unique<MainWindow>(testProgram());
         main().show();
         main().findChild<QLineEdit*>("ed_output")->setText(output());
@@ -101,6 +106,19 @@ struct BatchWindow : ::testing::Test {
             auto& settings = static_cast<SettingsDialog&>(dialog);
             settings.finishItems->button(action)->click();
             settings.okButton->click();
+            return settings.result();
+        });
+        main().showSettings();
+    }
+
+    // Chooses the files converted at once in the Settings dialog and leaves
+    // it with OK or Cancel.
+    void setJobChoice(const QString& item, bool ok)
+    {
+        desktop->dialogSteps.push_back([item, ok](QDialog& dialog) {
+            auto& settings = static_cast<SettingsDialog&>(dialog);
+            settings.jobsBox->setCurrentIndex(settings.jobsBox->findText(item));
+            (ok ? settings.okButton : settings.cancelButton)->click();
             return settings.result();
         });
         main().showSettings();
@@ -190,6 +208,71 @@ TEST_F(BatchWindow, TheBarAndTheHintLineFollowTheJobUntilItIsStopped)
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "b.asf").isEmpty(); }, 5000));
     EXPECT_TRUE(desktop->openedFolders.isEmpty());
     EXPECT_TRUE(button("bt_start").isVisible());
+}
+
+TEST_F(BatchWindow, TwoFilesAtOnceShowTheirOwnRowsAndTheWholeBatchAndTheChoiceIsKept)
+{
+    EXPECT_EQ(main().jobChoice(), 1);
+    setJobChoice("2", true);
+    EXPECT_EQ(main().jobChoice(), 2);
+    setJobChoice("4", false);
+    EXPECT_EQ(main().jobChoice(), 2) << "Cancel keeps the choice as it was";
+    desktop->dialogSteps.push_back([](QDialog& dialog) {
+        auto& settings = static_cast<SettingsDialog&>(dialog);
+        EXPECT_EQ(settings.jobsBox->currentText(), "2") << "the dialog opens on the kept choice";
+        settings.cancelButton->click();
+        return settings.result();
+    });
+    main().showSettings();
+
+    add({"a.mp4", "b.mp4"}, longClip());
+    add({"c.mp4"}, testClip(Clip::H264AacMp4, 3));
+    button("bt_start").click();
+    ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%') && status(1).endsWith('%') && barWidth() > 0; },
+                          120000))
+        << "each running row shows its own progress";
+    EXPECT_EQ(status(2), "Status");
+    EXPECT_TRUE(QRegularExpression("^Converting 2 file\\(s\\): \\d+ %").match(hint()).hasMatch()) << hint().toStdString();
+    EXPECT_TRUE(QRegularExpression("^Files 1–2 of 3 · (estimating…|\\d\\d:\\d\\d:\\d\\d left in all)$")
+                    .match(batchState())
+                    .hasMatch())
+        << batchState().toStdString();
+
+    main().menus().pause->trigger();
+    EXPECT_EQ(pauseCaption(), "Continue");
+    EXPECT_EQ(batchState(), "Paused · files 1–2 of 3");
+    EXPECT_TRUE(hint().startsWith("2 file(s) paused at ")) << hint().toStdString();
+    for (const QString name : {"a.asf", "b.asf"}) {
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const QMap<int, char> encoders = encodersWriting(output() + name);
+                return !encoders.isEmpty() && std::all_of(encoders.begin(), encoders.end(), [](char state) { return state == 'T'; });
+            },
+            5000))
+            << "every encoder is held: " << name.toStdString();
+    }
+    main().menus().pause->trigger();
+    EXPECT_EQ(pauseCaption(), "Pause");
+
+    button("Bt_Convertstop").click();
+    EXPECT_FALSE(main().batch().isRunning());
+    EXPECT_EQ(status(0), "Stop");
+    EXPECT_EQ(status(1), "Stop");
+    EXPECT_EQ(status(2), "Status");
+    EXPECT_EQ(barWidth(), 0);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return encodersWriting(output() + "a.asf").isEmpty() && encodersWriting(output() + "b.asf").isEmpty()
+                   && QDir(output()).entryList(QDir::Files | QDir::Hidden).isEmpty();
+        },
+        10000))
+        << "no encoder and no partial file is left: "
+        << QDir(output()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+
+    main().close();
+    QFile ini(session.configFolder() + "VideoConverter.ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("\njobs=2\n")) << "the choice is kept in the main settings file";
 }
 
 TEST_F(BatchWindow, StartIsRefusedOrContinuesByState)

@@ -27,9 +27,22 @@ TEST(BatchStatusText, WhichFileTheTimeLeftAndPause)
         {{2, 7, {-1, -1}, false}, "File 2 of 7 · estimating the time left"},
         {{2, 7, {70, 330}, true}, "Paused · file 2 of 7"},
         {{1, 2, {0, 0}, false}, "File 1 of 2 · 00:00:00 left in all"},
+        // Several files at once are told as a whole.
+        {{3, 7, {60, 330}, false, 4200, true, 4, 2}, "Files 3–4 of 7 · 00:05:30 left in all"},
+        {{3, 7, {-1, -1}, false, 0, true, 5, 2}, "Files 3–5 of 7 · estimating…"},
+        {{3, 7, {60, 330}, true, 4200, true, 4, 2}, "Paused · files 3–4 of 7"},
+        {{7, 7, {60, 60}, false, 9000, true, 7, 1}, "File 7 of 7 · 00:01:00 left"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(batchStatusText(c.position), QString::fromUtf8(c.text));
+}
+
+TEST(ConversionHint, SeveralFilesAtOnceAreToldAsAWhole)
+{
+    EXPECT_EQ(wholeBatchHint({3, 7, {60, 70}, false, 4299, true, 4, 2}), "Converting 2 file(s): 42 %, 00:01:10 left");
+    EXPECT_EQ(wholeBatchHint({3, 7, {-1, -1}, false, 4299, true, 4, 2}), "Converting 2 file(s): 42 %");
+    EXPECT_EQ(wholeBatchHint({3, 7, {60, 70}, true, 4299, true, 4, 2}),
+              "2 file(s) paused at 42 %. Convert or Enter goes on.");
 }
 
 TEST(ConversionHint, PlainWordsFromTheEncodersStatusLine)

@@ -90,6 +90,27 @@ TEST_F(RealBatch, TwoJobsOfTheSameNameNeverGetTheSameOutput)
     EXPECT_EQ(written, QStringList({"clip.avi", "clip_1.avi"})) << "no partial file is left";
 }
 
+// One batch converting files of one name side by side: each job reserves its
+// own name as it starts, while the other's encoder writes.
+TEST_F(RealBatch, FilesOfOneNameConvertedSideBySideGetOutputsOfTheirOwn)
+{
+    const ProbedFile clip = probed(testClip(Clip::H264AacMp4, 3));
+    ListAndBatch list;
+    list.job.select(2).size("320x240").video(Normal).audio(Normal);
+    list.folderText = out;
+    for (int copy = 0; copy < 3; ++copy)
+        list.add(clip, "clip");
+    list.batch.setJobs(2);
+    ASSERT_TRUE(list.batch.start());
+    EXPECT_EQ(list.batch.runningFiles().size(), 2);
+    ASSERT_TRUE(list.over());
+    ASSERT_EQ(list.outcomes.size(), 1);
+    EXPECT_EQ(list.outcomes[0].converted(), 3) << list.outcomes[0].failures().join('\n').toStdString();
+    QStringList written = QDir(out).entryList(QDir::Files | QDir::Hidden);
+    written.sort();
+    EXPECT_EQ(written, QStringList({"clip.avi", "clip_1.avi", "clip_2.avi"})) << "no partial file is left";
+}
+
 // A renamed title holds "/" or "..", or is as long as a file name may be:
 // every conversion stays in the folder under a name that can be written,
 // its second one too.

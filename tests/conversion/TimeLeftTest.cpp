@@ -10,11 +10,11 @@ namespace {
 
 // What happens to the batch at a moment of its fake clock.
 struct Step {
-    enum Kind { File, Reading, Pause, Resume };
+    enum Kind { File, Reading, Pause, Resume, ReadingOfAll };
     double atSecs;
     Kind kind;
-    int value = 0;      // the file's length, or the reading
-    int laterSecs = 0;  // for a reading: the files still to come
+    int value = 0;      // the file's length, the reading, or the seconds all jobs converted
+    int laterSecs = 0;  // for a reading: the files still to come; for all jobs: what is left of them
 };
 
 struct Case {
@@ -59,6 +59,12 @@ const Case Cases[] = {
     {"The next file's readings go on at the batch's rate",
      plus(SteadyStart, {{50, Step::Reading, 10000, 60}, {50, Step::File, 60}, {56, Step::Reading, 2000, 0}}), 56,
      24, 24, 24, 24},
+    {"Files converted side by side are reckoned at their joint rate",
+     {{2, Step::ReadingOfAll, 8, 192}, {4, Step::ReadingOfAll, 16, 184}, {10, Step::ReadingOfAll, 40, 160}}, 10, 40,
+     40, 40, 40},
+    {"A job of several that ends adds what it converted and nothing jumps",
+     {{2, Step::ReadingOfAll, 8, 192}, {10, Step::ReadingOfAll, 40, 160}, {10, Step::ReadingOfAll, 48, 152}}, 10,
+     38, 40, 38, 40},
     {"Files checked meanwhile lengthen the batch gradually, never below the file",
      plus(SteadyStart, {{11, Step::Reading, 2200, 600}}), 11, 39, 39, 80, 130},
 };
@@ -77,6 +83,7 @@ TEST_P(TimeLeftCase, EstimateAtTheLastMoment)
         case Step::Reading: timeLeft.reading(step.value, step.laterSecs); break;
         case Step::Pause: timeLeft.pause(); break;
         case Step::Resume: timeLeft.resume(); break;
+        case Step::ReadingOfAll: timeLeft.readingOfAll(step.value, step.laterSecs); break;
         }
     }
     nowMs = qint64(GetParam().lookAtSecs * 1000);

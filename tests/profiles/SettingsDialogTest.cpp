@@ -54,7 +54,7 @@ struct Settings : ::testing::Test {
 TEST_F(Settings, FormAndStartingState)
 {
     EXPECT_EQ(dialog.windowTitle(), "Settings");
-    EXPECT_EQ(dialog.size(), QSize(362, 338));
+    EXPECT_EQ(dialog.size(), QSize(362, 368));
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog.formatGroup->title(), "Format Settings");
     EXPECT_EQ(dialog.formatGroup->geometry(), QRect(8, 9, 337, 121));
@@ -73,9 +73,13 @@ TEST_F(Settings, FormAndStartingState)
     EXPECT_EQ(dialog.finishGroup->geometry(), QRect(8, 141, 338, 97));
     EXPECT_EQ(dialog.finishItems->button(1)->text(), "Open the target folder after converting finished");
     EXPECT_EQ(dialog.okButton->text(), "OK");
-    EXPECT_EQ(dialog.okButton->geometry(), QRect(48, 262, 81, 27));
+    EXPECT_EQ(labelText("lb_jobs"), "Files converted at once:");
+    EXPECT_EQ(itemsOf(*dialog.jobsBox), QStringList({"Automatic", "1", "2", "4"}));
+    EXPECT_EQ(dialog.jobsBox->geometry(), QRect(196, 247, 149, 21));
+    EXPECT_LT(dialog.findChild<QLabel*>("lb_jobs")->geometry().right(), dialog.jobsBox->x()) << "the words fit";
+    EXPECT_EQ(dialog.okButton->geometry(), QRect(48, 292, 81, 27));
     EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
-    EXPECT_EQ(dialog.cancelButton->geometry(), QRect(200, 262, 81, 27));
+    EXPECT_EQ(dialog.cancelButton->geometry(), QRect(200, 292, 81, 27));
 
     EXPECT_EQ(dialog.sizeBox->count(), 0);
     EXPECT_EQ(itemsOf(*dialog.videoQualityBox), Labels);
@@ -85,8 +89,8 @@ TEST_F(Settings, FormAndStartingState)
     EXPECT_EQ(dialog.channelsBox->currentText(), Stereo);
 
     const QList<QWidget*> tabOrder{dialog.sizeBox, dialog.videoQualityBox, dialog.audioQualityBox,
-                                   dialog.channelsBox, dialog.finishItems->button(0), dialog.okButton,
-                                   dialog.cancelButton};
+                                   dialog.channelsBox, dialog.finishItems->button(0), dialog.jobsBox,
+                                   dialog.okButton, dialog.cancelButton};
     for (int i = 0; i + 1 < tabOrder.size(); ++i) {
         QWidget* next = tabOrder[i]->nextInFocusChain();
         while (next != tabOrder[i + 1] && !(next->focusPolicy() & Qt::TabFocus))
@@ -129,17 +133,27 @@ TEST_F(Settings, OkGivesTheChosenFinishActionAndTheListsAreTheSettings)
     select(104);
     lists.cb_videobitrate.setIndex(2);
     dialog.setFinishAction(1);
+    dialog.setJobChoice(2);
     int shownItem = -1;
+    QString shownJobs;
     EXPECT_EQ(run([&](SettingsDialog& shown) {
                   shownItem = shown.finishItems->checkedId();
+                  shownJobs = shown.jobsBox->currentText();
                   shown.videoQualityBox->setCurrentIndex(4);
                   shown.finishItems->button(2)->click();
+                  shown.jobsBox->setCurrentIndex(0);
                   shown.okButton->click();
                   EXPECT_FALSE(shown.isVisible());
               }),
               QDialog::Accepted);
     EXPECT_EQ(shownItem, 1) << "the dialog opens on the action it is given";
     EXPECT_EQ(dialog.finishAction(), 2);
+    EXPECT_EQ(shownJobs, "2");
+    EXPECT_EQ(dialog.jobChoice(), 0) << "Automatic";
+    dialog.setJobChoice(3);
+    EXPECT_EQ(dialog.jobChoice(), 0) << "a count not offered shows as Automatic";
+    dialog.setJobChoice(4);
+    EXPECT_EQ(dialog.jobChoice(), 4);
     EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowerQuality);
 }
 

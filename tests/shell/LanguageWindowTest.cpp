@@ -81,6 +81,8 @@ TEST_F(LanguageWindowTest, TheWindowSpeaksGerman)
 TEST_F(LanguageWindowTest, ARunningBatchSpeaksGerman)
 {
     UiLanguageScope speaking(UiLanguage::German);
+    // One file at a time: the single file's words, on every machine.
+    session.writeFile("config/VideoConverter.ini", "[output]\njobs=1\n");
     MainWindow& main = start({slowEncoderProgram(session), "VideoConverter"});
     const auto status = [this] { return object("convertstatus")->text(); };
     const auto hint = [this] { return object("hint")->text(); };
@@ -117,6 +119,11 @@ TEST_F(LanguageWindowTest, TheBatchWordsHaveRoomInEveryLanguage)
         {"convertstatus", [] { return batchStatusText({12, 34, {4000, 5025}, true}); }},
         {"hint", [] { return conversionHint("Summer holiday 2024.mp4", 4200, "speed=12.5x", 5025); }},
         {"hint", [] { return pausedHint("Summer holiday 2024.mp4", 4200); }},
+        {"convertstatus", [] { return batchStatusText({12, 34, {4000, 5025}, false, 0, true, 15, 4}); }},
+        {"convertstatus", [] { return batchStatusText({12, 34, {-1, -1}, false, 0, true, 15, 4}); }},
+        {"convertstatus", [] { return batchStatusText({12, 34, {4000, 5025}, true, 0, true, 15, 4}); }},
+        {"hint", [] { return wholeBatchHint({12, 34, {4000, 5025}, false, 4200, true, 15, 4}); }},
+        {"hint", [] { return wholeBatchHint({12, 34, {4000, 5025}, true, 4200, true, 15, 4}); }},
         {"hint", [] { return addingSummaryText({25, 12}, {}); }},
         {"hint", [] { return addingSummaryText({25, 0}, {"a.mov", "b.txt"}); }},
     };

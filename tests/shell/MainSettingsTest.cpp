@@ -16,6 +16,7 @@ void expectDefaults(const MainSettings& settings, const TestSession& session)
     EXPECT_EQ(settings.category(), 1);
     EXPECT_EQ(settings.profile(27), 27);
     EXPECT_EQ(settings.finishAction(), 0);
+    EXPECT_EQ(settings.jobChoice(), AutomaticJobs);
 }
 
 TEST(MainSettings, UnusableFilesGiveEveryDefault)
@@ -25,6 +26,8 @@ TEST(MainSettings, UnusableFilesGiveEveryDefault)
         "",
         QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\n\x00[plane]\x00video=\xff", 32),
         "[plane]\nvideo=yes\naudio=\n[output]\n[profiles]\nselcetindex=one\nselcetsubindex=1.5\nFinishSelcet=x\n",
+        "[output]\njobs=3\n", // a count the window does not offer
+        "[output]\njobs=-1\n",
     };
     for (const QByteArray& content : files) {
         TestSession session;
@@ -36,7 +39,7 @@ TEST(MainSettings, UnusableFilesGiveEveryDefault)
 TEST(MainSettings, SaveThenLoadRoundTrips)
 {
     TestSession session;
-    const SavedSettings state{session.home() + "out put/", 104, 12, FinishShutdown, false, true};
+    const SavedSettings state{session.home() + "out put/", 104, 12, FinishShutdown, false, true, 4};
     const QString path = session.path("m.ini");
     MainSettings(path).save(state);
 
@@ -47,11 +50,12 @@ TEST(MainSettings, SaveThenLoadRoundTrips)
     EXPECT_EQ(loaded.category(), 12);
     EXPECT_EQ(loaded.profile(1), 104);
     EXPECT_EQ(loaded.finishAction(), 2);
+    EXPECT_EQ(loaded.jobChoice(), 4);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "[output]\npath=" + state.outputFolder.toUtf8()
-                                  + "\n[profiles]\nselcetsubindex=104\nselcetindex=12\nFinishSelcet=2\n"
+                                  + "\njobs=4\n[profiles]\nselcetsubindex=104\nselcetindex=12\nFinishSelcet=2\n"
                                     "[plane]\nvideo=0\naudio=1\n");
 }
 
