@@ -38,6 +38,9 @@ end
     }
 
     SkinSurface* surface() { return skin.surface(&window); }
+    // Through the window system's own event path, not by moving the real
+    // pointer: on a shared X server another test's window may be under it.
+    void moveTo(QPoint onSurface) { QTest::mouseMove(window.windowHandle(), surface()->mapTo(&window, onSurface)); }
     SkinObject* object(const char* name) { return SkinControl::findObject(skin.skinForm(&window), name); }
 };
 
@@ -96,12 +99,10 @@ TEST_F(SkinnedWindow, WindowActionsAreTheSkinsOwn)
 TEST_F(SkinnedWindow, MovingThePointerReportsTheObjectOrTheBackground)
 {
     QSignalSpy moves(&skin, &SkinControl::pointerMoved);
-    // On a real X server the pointer's own moves may be reported too: what
-    // counts is the report that follows each move made here.
     auto lastReport = [&] { return moves.isEmpty() ? nullptr : moves.last()[0].value<SkinObject*>(); };
-    QTest::mouseMove(surface(), QPoint(20, 20));
+    moveTo(QPoint(20, 20));
     EXPECT_TRUE(waitUntil([&] { return lastReport() == object("go"); }, 5000));
-    QTest::mouseMove(surface(), QPoint(150, 60));
+    moveTo(QPoint(150, 60));
     EXPECT_TRUE(waitUntil([&] { return !moves.isEmpty() && lastReport() == nullptr; }, 5000)) << "the background";
 }
 
