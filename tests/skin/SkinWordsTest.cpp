@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,28 @@ end
     EXPECT_EQ(form->find("c")->rect(), QRect(74 + growth, 0, 30, 20));
     EXPECT_EQ(form->find("d")->rect(), QRect(10, 20, 30, 20)) << "another strip stays";
     EXPECT_EQ(form->find("c")->skinRect(), QRect(74, 0, 30, 20));
+}
+
+// A caption with no room is cut short with "…", and its mnemonic mark is not
+// shown as a stray "&"; one with room shows its mark as an underline.
+TEST(SkinWords, ACaptionCutShortDropsItsMnemonicMark)
+{
+    TestSession session;
+    session.writeFile("s.skn", R"(form strip 100 80 fill=#ffffff
+  object a button 0 0 40 20 text=&Wide-wide-words colour=#000000
+  object b button 0 20 40 20 text=Wide-wide-words colour=#000000
+  object c button 0 40 100 20 text=&Wide colour=#000000
+  object d button 0 60 100 20 text=Wide colour=#000000
+end
+)");
+    QWidget window;
+    window.resize(100, 80);
+    SkinControl skin;
+    skin.loadSkin(session.path("s.skn"));
+    skin.applySkin(&window);
+    const QImage shown = skin.surface(&window)->grab().toImage();
+    EXPECT_EQ(shown.copy(0, 0, 40, 20), shown.copy(0, 20, 40, 20)) << "the same cut-short words";
+    EXPECT_NE(shown.copy(0, 40, 100, 20), shown.copy(0, 60, 100, 20)) << "the mark shows as an underline where there is room";
 }
 
 TEST(SkinWords, AFontForChineseIsInstalled)
