@@ -13,7 +13,9 @@
 
 namespace {
 
-const QString VideoRate = QStringLiteral(" -r %1 -b ").arg(OutputFrameRate);
+// No frame rate is asked for: the output keeps the source's, within the cap
+// that the profile's options name where its devices need one.
+const QString VideoRate = QStringLiteral(" -b ");
 const QString AudioRate = QStringLiteral(" -ab ");
 
 QString thousandfold(int kbps) { return QString::number(qint64(kbps) * 1000); }

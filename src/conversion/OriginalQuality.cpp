@@ -36,17 +36,27 @@ QString videoCodecOf(const QString& options)
     return at >= 0 && at + 1 < words.size() ? words[at + 1] : QString();
 }
 
-// The most kbit/s the profile's video can carry; no bound for codecs that
-// take any rate.
-double videoRateCeiling(const JobSettings& s)
+// The most kbit/s the profile's video can carry at a frame rate; no bound
+// for codecs that take any rate.
+double videoRateCeiling(const JobSettings& s, double frameRate)
 {
     const QString codec = videoCodecOf(s.profile.ProfileOptions);
     if (codec == QLatin1String("rv10") || codec == QLatin1String("rv20"))
-        return double(realVideoBitrateCeiling(OutputFrameRate)) / 1000;
+        return double(realVideoBitrateCeiling(frameRate)) / 1000;
     return std::numeric_limits<double>::infinity();
 }
 
+constexpr double UnknownFrameRate = 25;
+
 } // namespace
+
+double outputFrameRate(const JobSettings& s, const SourceFacts& info)
+{
+    const double source = frameRateOf(info.FrameRate);
+    const double rate = source > 0 ? source : UnknownFrameRate;
+    const double cap = s.profile.frameRateCap();
+    return cap > 0 ? std::min(rate, cap) : rate;
+}
 
 int originalQualityVideoRate(const JobSettings& s, const SourceFacts& info)
 {
@@ -56,11 +66,12 @@ int originalQualityVideoRate(const JobSettings& s, const SourceFacts& info)
     const QString size = s.lists.size.selected() ? sizeArgument(s, info) : QString();
     const double sourcePixels = pixelsOf(info.FrameSize);
     const double outputPixels = size.isEmpty() ? sourcePixels : pixelsOf(size.mid(4));
+    const double outputFrames = outputFrameRate(s, info);
     double sourceFrames = frameRateOf(info.FrameRate);
     if (sourceFrames <= 0)
-        sourceFrames = OutputFrameRate;
-    const double ratio = sourcePixels > 0 ? outputPixels * OutputFrameRate / (sourcePixels * sourceFrames) : 1.0;
-    const int rate = int(std::lround(std::min(sourceRate * ratio, videoRateCeiling(s))));
+        sourceFrames = outputFrames;
+    const double ratio = sourcePixels > 0 ? outputPixels * outputFrames / (sourcePixels * sourceFrames) : 1.0;
+    const int rate = int(std::lround(std::min(sourceRate * ratio, videoRateCeiling(s, outputFrames))));
     // A rate that rounds away would leave the choice to the encoder.
     return sourceRate > 0 ? std::max(1, rate) : 0;
 }

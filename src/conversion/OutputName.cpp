@@ -119,9 +119,10 @@ QString captionAsFileName(const QString& caption)
 
 QString ReserveOutputPath(const QString& folder, const QString& caption, const QString& extension)
 {
+    // The caption is already without the source's extension: a dot in it
+    // belongs to the name ("trip.day1"), so every candidate keeps it whole.
     const QString name = captionAsFileName(caption);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return ReserveOutputName(folder, dot >= 0 ? name.left(dot) : name, name, extension);
+    return ReserveOutputName(folder, name, name, extension);
 }
 
 QString ReserveOutputName(const QString& folder, const QString& firstStem, const QString& numberedStem,

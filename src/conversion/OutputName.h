@@ -19,9 +19,8 @@ QString PrepareOutputFolder(const QString& folderText);
 QString captionAsFileName(const QString& caption);
 
 // Reserves the name of a job's output in the folder (absolute, with its
-// "/"): the caption with its extension (from the last ".") replaced by the
-// output extension, or the extension appended when it has none; while that
-// name is taken, the whole caption with "_1", "_2", ... and the extension.
+// "/"): the whole caption and the output extension; while that name is
+// taken, the caption with "_1", "_2", ... and the extension.
 // The caption is made fit for a file name and shortened where the name and
 // its partial name would pass the file-name limit. Returns the final path.
 QString ReserveOutputPath(const QString& folder, const QString& caption, const QString& extension);

@@ -8,6 +8,5 @@ QString SnapshotPath(const QString& folder, const QString& caption)
     while (name.startsWith(' '))
         name.remove(0, 1);
     name = name.mid(name.lastIndexOf('/') + 1);
-    const qsizetype dot = name.lastIndexOf('.');
-    return ReserveOutputName(folder, dot >= 0 ? name.left(dot) : name, caption, QStringLiteral(".bmp"));
+    return ReserveOutputName(folder, name, caption, QStringLiteral(".bmp"));
 }

@@ -8,6 +8,7 @@ namespace {
 
 const QString Mp4 = QStringLiteral(".mp4");
 constexpr int LastSlotWithSourceSize = 111;
+constexpr int FirstSlotWithoutSourceLast = 15;
 
 AppError badBlock(int slot, const QString& what)
 {
@@ -27,6 +28,12 @@ ChoiceState sizeList(int slot, const QString& extension, const QString& line)
         sizes.choices.append({ChoiceRole::FrameSize, item});
     if (isGeneralVideo(slot) && sizes.choices.size() > 1 && extension != Mp4 && slot <= LastSlotWithSourceSize)
         sizes.choices.append({ChoiceRole::SourceSize, ListText::OriginalSize});
+    // On the two first pages the last item has always meant the source's own
+    // size, and their defaults select it: it says so, so that the list and
+    // the output agree and no small source is blown up to the item's size.
+    if (slot < FirstSlotWithoutSourceLast && !sizes.choices.isEmpty()
+        && sizes.choices.last().role != ChoiceRole::SourceSize)
+        sizes.choices.last() = {ChoiceRole::SourceSize, ListText::OriginalSize};
     return sizes;
 }
 
@@ -51,6 +58,13 @@ std::array<int, 5> videoBitrates(int slot, const QString& line)
 QString SelectedProfile::OutputExtension() const
 {
     return ::OutputExtension(ProfileName);
+}
+
+double SelectedProfile::frameRateCap() const
+{
+    const QStringList words = ProfileOptions.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype at = words.indexOf(QStringLiteral("-fpsmax"));
+    return at >= 0 && at + 1 < words.size() ? words[at + 1].toDouble() : 0;
 }
 
 bool offersSourceQuality(int slot, const QString& extension)

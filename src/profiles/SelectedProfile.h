@@ -19,6 +19,9 @@ struct SelectedProfile {
     QString ProfileOptions;
 
     QString OutputExtension() const;
+    // The most frames a second the profile's devices or codec take, as its
+    // options name it ("-fpsmax 30"); 0 for none.
+    double frameRateCap() const;
     bool operator==(const SelectedProfile&) const = default;
 };
 

@@ -38,13 +38,13 @@ TEST(EncoderCommandLine, Examples)
          [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Stereo); }, 0,
          "00:01:30", in, in,
          E + " -ss 00:00:00 -y  -i " + in
-             + " -r 25 -b 799000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
+             + " -b 799000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
          90},
         {"device slot with video, an iPod",
          [](JobSetup& j) { j.select(27).size("320x240").video(HigherQuality).audio(Normal).channel(Stereo); }, 0,
          "00:01:30", in, in,
          E + " -ss 00:00:00 -y  -i " + in
-             + " -r 25 -b 768000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
+             + " -b 768000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
          90},
         {"audio only, slot 17", [](JobSetup& j) { j.select(17).audio(Normal).channel(Stereo); }, 0, "00:01:30", in,
          in, E + " -ss 00:00:00 -y  -i " + in + " -ab 128000 -ac 2 -t 00:01:30  -ar 44100 OPTS -sn OUT", 90},
@@ -54,13 +54,13 @@ TEST(EncoderCommandLine, Examples)
          [](JobSetup& j) { j.select(8).size("320x240").video(Normal).audio(HigherQuality).channel(Stereo); }, 0,
          "00:01:30", in, in,
          E + " -ss 00:00:00 -y  -i " + in
-             + " -r 25 -b 491000 -ab 12200 -ac 1  -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 8000 OPTS -sn OUT",
+             + " -b 491000 -ab 12200 -ac 1  -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 8000 OPTS -sn OUT",
          90},
         {"a cut item from a path with a blank",
          [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Mono); }, 10,
          "00:00:30", "/media/my clip.avi", "\"/media/my clip.avi\"",
          E + " -ss 00:00:10 -y  -i \"/media/my clip.avi\""
-             + " -r 25 -b 799000 -ab 128000 -ac 1 -aspect 1.3333 -t 00:00:30 -s 320x240  -ar 44100 OPTS -sn OUT",
+             + " -b 799000 -ab 128000 -ac 1 -aspect 1.3333 -t 00:00:30 -s 320x240  -ar 44100 OPTS -sn OUT",
          30},
     };
     for (const Example& example : examples) {
@@ -99,20 +99,23 @@ TEST(EncoderCommandLine, ArgumentPieces)
     const PieceCase cases[] = {
         {"source items of a general format",
          [](JobSetup& j) { j.select(104).size(OriginalSize).video(OriginalVideo).audio(OriginalAudio); },
-         " -s 640x480", " -aspect 1.3333", " -r 25 -b 1072000", " -ab 96000", " -ar 44100 ", " -ac 2"},
-        // An item means what it says, wherever it stands in its list: the last
-        // size of a list without the source item is that size, and "Lower
-        // Quality" is the lowest quality, not the source's.
-        {"the last size of an .mp4 list below 15 is that size",
-         [](JobSetup& j) { j.select(5).size("1280x720").video(Normal).audio(Normal); }, " -s 1280x720",
-         " -aspect 1.7778", " -r 25 -b 2398000", " -ab 128000", " -ar 44100 ", " -ac 2"},
+         " -s 640x480", " -aspect 1.3333", " -b 1072000", " -ab 96000", " -ar 44100 ", " -ac 2"},
+        // An item means what it says: the last size of the first pages is the
+        // source's own and says so, also in an .mp4 list; "Lower Quality" is
+        // the lowest quality, not the source's.
+        {"the last size of an .mp4 list below 15 is the source's own",
+         [](JobSetup& j) { j.select(5).size(OriginalSize).video(Normal).audio(Normal); }, " -s 640x480",
+         " -aspect 1.3333", " -b 1598000", " -ab 128000", " -ar 44100 ", " -ac 2"},
+        {"the .mp4 list's other sizes stay sizes",
+         [](JobSetup& j) { j.select(5).size("640x480").video(Normal).audio(Normal); }, " -s 640x480",
+         " -aspect 1.3333", " -b 1598000", " -ab 128000", " -ar 44100 ", " -ac 2"},
         {"Lower Quality of an .mp4 general profile is its lowest quality",
          [](JobSetup& j) { j.select(118).size("1280x720").video(LowerQuality).audio(HigherQuality); },
-         " -s 1280x720", " -aspect 1.7778", " -r 25 -b 576000", " -ab 320000", " -ar 48000 ", " -ac 2"},
+         " -s 1280x720", " -aspect 1.7778", " -b 576000", " -ab 320000", " -ar 48000 ", " -ac 2"},
         // The source's quality at a sixth of its pixels: 1072 x 57600 / 307200.
         {"a device profile offers the source video item",
          [](JobSetup& j) { j.select(27).size("320x180(16:9)").video(OriginalVideo).audio(HighQuality); },
-         " -s 320x180", " -aspect 1.7778", " -r 25 -b 201000", " -ab 192000", " -ar 44100 ", " -ac 2"},
+         " -s 320x180", " -aspect 1.7778", " -b 201000", " -ab 192000", " -ar 44100 ", " -ac 2"},
         {"Lower Quality of an audio profile below 27 is its lowest quality",
          [](JobSetup& j) { j.select(17).audio(LowerQuality).channel(Mono); }, "", "", "", " -ab 32000",
          " -ar 22050 ", " -ac 1"},
@@ -120,24 +123,24 @@ TEST(EncoderCommandLine, ArgumentPieces)
          [](JobSetup& j) { j.select(33).audio(OriginalAudio); }, "", "", "", " -ab 96000", " -ar 44100 ", " -ac 2"},
         {".3gp ignores the channel choice and takes AMR rates",
          [](JobSetup& j) { j.select(68).size("176x144").video(Normal).audio(LowerQuality).channel(Stereo); },
-         " -s 176x144", " -aspect 1.2222", " -r 25 -b 192000", " -ab 4750", " -ar 8000 ", " -ac 1 "},
+         " -s 176x144", " -aspect 1.2222", " -b 192000", " -ab 4750", " -ar 8000 ", " -ac 1 "},
         {".3gp with the source audio item takes the best AMR rate",
          [](JobSetup& j) { j.select(8).size("176x144").video(HigherQuality).audio(OriginalAudio); }, " -s 176x144",
-         " -aspect 1.2222", " -r 25 -b 816000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+         " -aspect 1.2222", " -b 816000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
         {"a small .3gp frame keeps its planned video part",
          [](JobSetup& j) { j.select(8).size("128x96").video(LowerQuality).audio(HigherQuality); }, " -s 128x96",
-         " -aspect 1.3333", " -r 25 -b 145000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+         " -aspect 1.3333", " -b 145000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
         // ".3gp" subtracts the full audio quality rate from a plan that holds
         // only the AMR rate: here 308 + 12 - 320 leaves nothing, and the
         // planned video part stands in; one kbit/s more is a rate of its own.
         {"a .3gp plan that leaves a video rate of exactly 0",
          [](JobSetup& j) { j.select(8).sizes({"96x74", "x"}, "96x74").video(HighQuality).audio(HigherQuality); },
-         " -s 96x74", " -aspect 1.2973", " -r 25 -b 308000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+         " -s 96x74", " -aspect 1.2973", " -b 308000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
         {"a .3gp plan that leaves a video rate of 1",
          [](JobSetup& j) { j.select(8).sizes({"96x145", "x"}, "96x145").video(LowQuality).audio(HigherQuality); },
-         " -s 96x145", " -aspect 0.6621", " -r 25 -b 1000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
+         " -s 96x145", " -aspect 0.6621", " -b 1000", " -ab 12200", " -ar 8000 ", " -ac 1 "},
         {".3g2 is no AMR format", [](JobSetup& j) { j.select(69).size("176x144").video(Normal).audio(Normal); },
-         " -s 176x144", " -aspect 1.2222", " -r 25 -b 128000", " -ab 128000", " -ar 44100 ", " -ac 2"},
+         " -s 176x144", " -aspect 1.2222", " -b 128000", " -ab 128000", " -ar 44100 ", " -ac 2"},
         {"DVD, NTSC", [](JobSetup& j) { j.select(114).size(Ntsc).channel(Mono); }, "", "", "", "", "", " -ac 1"},
     };
     for (const PieceCase& c : cases) {
@@ -202,16 +205,16 @@ TEST(EncoderCommandLine, SlotRangeEdges)
          {{1, " -ab 96000"}, {26, " -ab 96000"}, {27, " -ab 96000"}, {101, " -ab 96000"}, {102, " -ab 96000"}}},
         {"video piece", avi320,
          [&info](const JobSettings& s) { return videoBitrateArgument(s, info); },
-         {{1, " -r 25 -b 799000"},
-          {14, " -r 25 -b 799000"},
-          {15, " -r 25 -b 1024000"},
-          {101, " -r 25 -b 1024000"},
-          {102, " -r 25 -b 799000"},
-          {131, " -r 25 -b 799000"}}},
-        // An .mp4 list, whose last entry is a frame size like the others.
-        {"size piece", [](JobSetup& j) { j.select(4).size("1280x720"); },
+         {{1, " -b 799000"},
+          {14, " -b 799000"},
+          {15, " -b 1024000"},
+          {101, " -b 1024000"},
+          {102, " -b 799000"},
+          {131, " -b 799000"}}},
+        // A frame size item is that size in every slot.
+        {"size piece", [](JobSetup& j) { j.select(4).size("720x480"); },
          [&info](const JobSettings& s) { return sizeArgument(s, info); },
-         {{1, " -s 1280x720"}, {14, " -s 1280x720"}, {15, " -s 1280x720"}, {131, " -s 1280x720"}}},
+         {{1, " -s 720x480"}, {14, " -s 720x480"}, {15, " -s 720x480"}, {131, " -s 720x480"}}},
         {"the disc targets' missing pieces", avi320,
          [&info](const JobSettings& s) {
              const QString size = sizeArgument(s, info);
@@ -220,10 +223,10 @@ TEST(EncoderCommandLine, SlotRangeEdges)
                                  sampleRateArgument(s, audio), channelsArgument(s)})
                  .join('|');
          },
-         {{111, " -s 320x240| -aspect 1.3333| -r 25 -b 799000| -ab 128000| -ar 44100 | -ac 2"},
+         {{111, " -s 320x240| -aspect 1.3333| -b 799000| -ab 128000| -ar 44100 | -ac 2"},
           {112, "||||| -ac 2"},
           {114, "||||| -ac 2"},
-          {115, " -s 320x240| -aspect 1.3333| -r 25 -b 799000| -ab 128000| -ar 44100 | -ac 2"}}},
+          {115, " -s 320x240| -aspect 1.3333| -b 799000| -ab 128000| -ar 44100 | -ac 2"}}},
     };
     for (const Rule& rule : rules) {
         JobSetup job;
@@ -312,7 +315,13 @@ TEST(PlannedOutputBitrate, TheSourcesQualityIsScaledToTheOutput)
     const Case cases[] = {
         {"a twelfth of the pixels", asf("320x240"), hd, pal, "47700", 3975},
         {"the source's own frame", asf(OriginalSize), hd, pal, "47700", 47700},
-        {"twice the frames a second", asf("320x240"), hd, " 50 tb(r)", "47700", 1988},
+        {"the source's frame rate is kept", asf("320x240"), hd, " 50 tb(r)", "47700", 3975},
+        {"a device's cap halves 60 frames a second",
+         [](JobSetup& j) { j.select(27).size("320x240").video(OriginalVideo).audio(Normal); }, hd, " 60 tb(r)",
+         "47700", 1988},
+        {"a source below the cap keeps its rate",
+         [](JobSetup& j) { j.select(27).size("320x240").video(OriginalVideo).audio(Normal); }, hd, " 29.97 tb(r)",
+         "47700", 3975},
         {"a frame rate not known", asf("320x240"), hd, "", "47700", 3975},
         {"a larger frame", asf("640x480"), "320x240", pal, "1000", 4000},
         {"RealVideo within its container", rm, hd, pal, "47700", 6000},
@@ -330,7 +339,7 @@ TEST(PlannedOutputBitrate, TheSourcesQualityIsScaledToTheOutput)
         info.FrameRate = c.frameRate;
         info.VideoBitrate = c.videoRate;
         EXPECT_EQ(planOutputBitrate(job.settings(), info).video, c.expected) << c.what;
-        EXPECT_EQ(videoBitrateArgument(job.settings(), info), " -r 25 -b " + QString::number(c.expected) + "000")
+        EXPECT_EQ(videoBitrateArgument(job.settings(), info), " -b " + QString::number(c.expected) + "000")
             << c.what;
     }
 }

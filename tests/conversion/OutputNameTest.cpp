@@ -80,9 +80,12 @@ TEST_F(Names, EachJobTakesAFreeName)
         {"clip", "clip.mp4"},
         {"clip", "clip_1.mp4"},
         {"clip", "clip_2.mp4"},
-        {"my.clip", "my.mp4"},
-        {"my.clip", "my.clip_1.mp4"},
-        {"many.dots.in.name", "many.dots.in.mp4"},
+        // A caption has no extension left: its dots are part of the name, so
+        // neighbours that differ after a dot keep apart.
+        {"trip.day1", "trip.day1.mp4"},
+        {"trip.day2", "trip.day2.mp4"},
+        {"trip.day1", "trip.day1_1.mp4"},
+        {"many.dots.in.name", "many.dots.in.name.mp4"},
         {"many.dots.in.name", "many.dots.in.name_1.mp4"},
     };
     for (const auto& [caption, name] : steps)
@@ -98,7 +101,7 @@ TEST_F(Names, CaptionsCannotLeaveTheFolder)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"../../etc/passwd", "____etc_passwd.mp4"},
-        {"a/b.c", "a_b.mp4"},
+        {"a/b.c", "a_b.c.mp4"},
         {"..", "_.mp4"},
         {"my..clip", "my_clip.mp4"},
         {"a/", "a_.mp4"},

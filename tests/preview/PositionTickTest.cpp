@@ -70,7 +70,8 @@ TEST(SnapshotPath, FreeNamesBesideTheOnesTaken)
     EXPECT_EQ(SnapshotPath(folder, "clip"), folder + "clip_1.bmp");
     session.writeFile("clip_1.bmp", "x");
     EXPECT_EQ(SnapshotPath(folder, "clip"), folder + "clip_2.bmp");
-    EXPECT_EQ(SnapshotPath(folder, "  my.film"), folder + "my.bmp");
+    EXPECT_EQ(SnapshotPath(folder, "  my.film"), folder + "my.film.bmp");
+    EXPECT_EQ(SnapshotPath(folder, "a.b.c"), folder + "a.b.c.bmp");
     EXPECT_EQ(SnapshotPath(folder, "a/b"), folder + "b.bmp");
     // Each name is reserved until its picture is written: the next one is free.
     EXPECT_EQ(SnapshotPath(folder, "a/b"), folder + "a_b_1.bmp");

@@ -66,7 +66,15 @@ TEST_F(ProfileBlock, ListsFollowFromTheSlotAlone)
         {118, Labels, Labels, {"320x240", "640x480"}}, // a general ".mp4" offers no source items
         {123, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio},
          {"320x240", "640x480"}}, // ".MP4" is not ".mp4"
-        {4, Labels, Labels, {"320x240", "640x480"}},
+        // The first pages' last size is the source's own; a general ".mp4"
+        // there gets it in place of its last size, not beside it.
+        {4, Labels, Labels, {"320x240", OriginalSize}},
+        {14, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio},
+         {"320x240", "640x480", OriginalSize}},
+        {15, {NoVideo}, Labels + QStringList{OriginalAudio}, {NoVideo}},
+        {111, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio},
+         {"320x240", "640x480", OriginalSize}},
+        {115, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio}, {"320x240", "640x480"}},
         {17, {NoVideo}, Labels + QStringList{OriginalAudio}, {NoVideo}},
         {112, Labels + QStringList{OriginalVideo}, Labels + QStringList{OriginalAudio}, {Pal, Ntsc}},
     };
