@@ -9,10 +9,14 @@ namespace {
 
 const QString OwnPrefix = QStringLiteral("register.dat: ");
 
-// What ffmpeg prints about a run that are no reason for its end: its progress,
-// its summary, what its encoders and muxers report on closing, and its
-// closing words.
-const QRegularExpression& noReason()
+QString withoutOwnPrefix(const QString& line)
+{
+    return line.startsWith(OwnPrefix) ? line.mid(OwnPrefix.size()).trimmed() : line;
+}
+
+} // namespace
+
+bool tellsNoReason(const QString& line)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^(?:"
@@ -28,15 +32,8 @@ const QRegularExpression& noReason()
                        "|Last message repeated \\d+ times?"
                        "|Conversion failed!"
                        ")$"));
-    return pattern;
+    return pattern.match(line.trimmed()).hasMatch();
 }
-
-QString withoutOwnPrefix(const QString& line)
-{
-    return line.startsWith(OwnPrefix) ? line.mid(OwnPrefix.size()).trimmed() : line;
-}
-
-} // namespace
 
 QString failureReason(const QStringList& messages, int exitCode)
 {
@@ -58,7 +55,7 @@ QString failureReason(const QStringList& messages, int exitCode)
             return withoutOwnPrefix(*it);
     }
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        if (!noReason().match(*it).hasMatch())
+        if (!tellsNoReason(*it))
             return *it;
     }
     return QStringLiteral("the encoder failed with exit status %1").arg(exitCode);

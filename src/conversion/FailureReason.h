@@ -16,3 +16,8 @@
 //   "Conversion failed!";
 // - and when no line is left, the exit status.
 QString failureReason(const QStringList& messages, int exitCode);
+
+// Whether a line of the encoder's output tells nothing of why a run failed:
+// ffmpeg's progress, its summary, the figures its encoders and muxers print
+// on closing, its note of repeated messages and its "Conversion failed!".
+bool tellsNoReason(const QString& line);
