@@ -1,5 +1,6 @@
 #include "cli/CommandLineHelp.h"
 
+#include "cli/CommandLineOptions.h"
 #include "platform/FixedTexts.h"
 #include "platform/ProgramVersion.h"
 
@@ -54,7 +55,8 @@ QString option(const QString& name, const QString& description)
 {
     const QString head = QStringLiteral("  ") + name;
     const int padding = std::max(1, DescriptionColumn - int(head.size()));
-    return head + QString(padding, ' ') + wrapped(description, DescriptionColumn, 0).trimmed();
+    // The first line starts after the name, and is as wide as the others.
+    return head + QString(padding, ' ') + wrapped(description, DescriptionColumn, int(head.size()) + padding).trimmed();
 }
 
 } // namespace
@@ -95,7 +97,11 @@ QString helpText(const HelpFacts& facts)
             option(QStringLiteral("--channels ITEM"), translated("the audio channels")),
             option(QStringLiteral("--cut START-END"), translated("convert only this part of each file")),
             option(QStringLiteral("--jobs auto|N"),
-                   translated("how many files to convert at once (default: auto, from the cores and the encoder)")),
+                   translated("how many files to convert at once (default: auto, from the cores and the encoder)")
+                       + QStringLiteral("; ")
+                       + translated("at most %1 on this machine: one per core, or %2 with fewer cores")
+                             .arg(facts.mostJobs)
+                             .arg(mostJobs(1))),
             option(QStringLiteral("--json"), translated("print one JSON object per file on standard output")),
             option(QStringLiteral("--help"), translated("show this help and exit")),
             option(QStringLiteral("--version"), translated("show the version and exit")),

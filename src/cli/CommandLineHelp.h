@@ -8,6 +8,7 @@ struct HelpFacts {
     QString programDir;          // with a trailing separator
     QString mainSettingsFile;    // the window's settings file
     QString profileSettingsFile; // the per-profile settings file
+    int mostJobs = 1;            // the most files converted at once here
 };
 
 // The lines that say how the program is called, for the help and after a

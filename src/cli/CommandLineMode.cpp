@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -28,7 +29,13 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
     ConversionRun run(setup.programDir, setup.profileStorePath, console);
     run.profiles().select(slot);
     applySettingOptions(run.profiles().lists(), options, run.profiles().profile().ProfileName);
-    run.setJobs(jobCount(options.jobs, machineCores(), usesThreadedVideoEncoder(run.profiles().profile().ProfileOptions)));
+    const int most = mostJobs(machineCores());
+    if (options.jobs > most)
+        console.error(QStringLiteral("--jobs asks for more files at once than this machine runs side by side; "
+                                     "converting %1 at once")
+                          .arg(most));
+    run.setJobs(jobCount(std::min(options.jobs, most), machineCores(),
+                         usesThreadedVideoEncoder(run.profiles().profile().ProfileOptions)));
     // Last, since a missing folder is made: a command line that fails leaves
     // nothing behind.
     const QString outputFolder =
@@ -47,7 +54,8 @@ int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Consol
         const CommandLineRequest request = parseCommandLine(arguments);
         switch (request.action) {
         case CommandLineRequest::Action::Help:
-            console.print(helpText({setup.programName, setup.programDir, setup.mainSettingsPath, setup.profileStorePath}));
+            console.print(helpText({setup.programName, setup.programDir, setup.mainSettingsPath,
+                                    setup.profileStorePath, mostJobs(machineCores())}));
             return 0;
         case CommandLineRequest::Action::Version:
             console.print(versionText(setup.programName));

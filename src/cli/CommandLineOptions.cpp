@@ -1,8 +1,10 @@
 #include "cli/CommandLineOptions.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -52,6 +54,53 @@ Word wordOf(const QString& argument)
 
 bool isOptionLike(const QString& argument) { return argument.size() > 1 && argument.startsWith('-'); }
 
+// The options that Qt takes from the window's command line itself (its
+// widgets, its platform and, on X11, the X toolkit's), by whether they take
+// a value; "--name" is taken as "-name", and a value may follow "=".
+const QSet<QString>& windowOptionsWithValue()
+{
+    static const QSet<QString> options{
+        QStringLiteral("-style"),           QStringLiteral("-stylesheet"),    QStringLiteral("-platform"),
+        QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"), QStringLiteral("-plugin"),
+        QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),   QStringLiteral("-qwindowtitle"),
+        QStringLiteral("-session"),         QStringLiteral("-display"),       QStringLiteral("-geometry"),
+        QStringLiteral("-title"),           QStringLiteral("-icon"),          QStringLiteral("-name"),
+        QStringLiteral("-visual"),
+    };
+    return options;
+}
+
+const QSet<QString>& windowFlags()
+{
+    static const QSet<QString> options{
+        QStringLiteral("-reverse"), QStringLiteral("-widgetcount"), QStringLiteral("-sync"),
+        QStringLiteral("-nograb"),  QStringLiteral("-dograb"),      QStringLiteral("-testability"),
+        QStringLiteral("-qmljsdebugger"),
+    };
+    return options;
+}
+
+// The first argument before "--" that looks like an option and is neither
+// one of the program's own nor one of the window's; empty when there is none.
+QString unknownOption(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size() && arguments[i] != EndOfOptions; ++i) {
+        const QString& argument = arguments[i];
+        if (!isOptionLike(argument) || isOwnOption(wordOf(argument).name))
+            continue;
+        const QString single = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
+        const qsizetype equals = single.indexOf('=');
+        const QString name = single.left(equals);
+        if (windowOptionsWithValue().contains(name)) {
+            if (equals < 0)
+                ++i;
+        } else if (!windowFlags().contains(name)) {
+            return argument;
+        }
+    }
+    return {};
+}
+
 CutOption parseCut(const QString& text)
 {
     const qsizetype dash = text.indexOf('-');
@@ -67,15 +116,19 @@ CutOption parseCut(const QString& text)
     return {*begin, end};
 }
 
+// A count too large for a number is as many as can be; the run takes as
+// many as the machine allows.
 int parseJobs(const QString& text)
 {
     if (text == QLatin1String("auto"))
         return AutomaticJobs;
     bool number = false;
     const int jobs = text.toInt(&number);
-    if (!number || jobs < 1 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+    const bool digits =
+        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    if (!digits || (number && jobs < 1))
         throw UsageError(QStringLiteral("--jobs takes auto or a number of files from 1 up, not \"%1\"").arg(text));
-    return jobs;
+    return number ? jobs : std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -84,11 +137,16 @@ bool wantsCommandLine(const QStringList& arguments)
 {
     for (const QString& argument : arguments) {
         if (argument == EndOfOptions)
-            return false;
+            break;
         if (isOwnOption(wordOf(argument).name))
             return true;
     }
-    return false;
+    return !unknownOption(arguments).isEmpty();
+}
+
+int mostJobs(int cores)
+{
+    return std::max(cores, *std::max_element(std::begin(OfferedJobCounts), std::end(OfferedJobCounts)));
 }
 
 std::optional<int> parseClockSeconds(const QString& text)
@@ -123,6 +181,15 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
         if (isVersion(argument))
             return {CommandLineRequest::Action::Version, {}};
     }
+
+    // Without --convert or --list-profiles the window's own options are no
+    // error; another option is.
+    const bool actionGiven = std::any_of(options.begin(), options.end(), [](const QString& argument) {
+        const QString name = wordOf(argument).name;
+        return name == Convert || name == ListProfiles;
+    });
+    if (const QString unknown = unknownOption(arguments); !actionGiven && !unknown.isEmpty())
+        throw UsageError(QStringLiteral("unknown option %1").arg(wordOf(unknown).name));
 
     CommandLineRequest request;
     std::optional<CommandLineRequest::Action> action;

@@ -33,7 +33,7 @@ struct ConvertOptions {
     QString audioQuality;
     QString channels;
     std::optional<CutOption> cut;
-    int jobs = AutomaticJobs; // files converted at once
+    int jobs = AutomaticJobs; // files converted at once, as asked
     bool json = false;
     QStringList inputs; // files and folders, as written
     bool operator==(const ConvertOptions&) const = default;
@@ -47,8 +47,16 @@ struct CommandLineRequest {
 };
 
 // Whether these arguments (the program's name left out) are meant for the
-// command-line mode rather than the window: they name one of its options.
+// command-line mode rather than the window: they name one of its options, or
+// an option that neither it nor the window knows, which only it can refuse
+// without a display.
 bool wantsCommandLine(const QStringList& arguments);
+
+// The most files a run converts at once on a machine of `cores` cores. Each
+// encoder keeps a core busy; more encoders than cores only share the same
+// cores, each holding its own memory, and every file ends later. The window's
+// largest choice stays open on a machine of fewer cores.
+int mostJobs(int cores);
 
 // Reads the arguments (the program's name left out). Options take their value
 // as the next argument or after "="; a later one overrides an earlier one;

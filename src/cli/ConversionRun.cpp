@@ -11,12 +11,26 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
+#include <sys/stat.h>
+
 namespace {
+
 const QString NoSuchFile = QStringLiteral("no such file or folder");
-const QString NotMedia = QStringLiteral("not a media file that the encoder can read");
 const QString Interrupted = QStringLiteral("interrupted; its partial output is removed");
+
+// Whether a path names nothing at all, rather than something this program may
+// not look at or whose name it was given with its bad bytes replaced: adding
+// tells why for those.
+bool namesNothing(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENOENT
+           && !path.contains(QChar::ReplacementCharacter);
+}
+
 } // namespace
 
 ConversionRun::ConversionRun(const QString& programDir, const QString& profileStorePath, Console& console,
@@ -32,8 +46,18 @@ ConversionRun::ConversionRun(const QString& programDir, const QString& profileSt
 {
     connect(&m_adder, &FileAdder::probing, this,
             [this](const QString& name) { m_console.progress(QStringLiteral("Reading ") + name); });
-    connect(&m_adder, &FileAdder::notSupported, this,
-            [this](const QString& name) { step([&] { fail(name, NotMedia); }); });
+    connect(&m_adder, &FileAdder::added, this,
+            [this](RowId file, const QString& name) { step([&] { m_sources.insert(file, name); }); });
+    connect(&m_adder, &FileAdder::refused, this, [this](const QString& name, const AddRefusal& refusal) {
+        step([&] { fail(name, refusal.reason); });
+    });
+    // Without an encoder that can run, no file converts: each says why.
+    connect(&m_adder, &FileAdder::cannotAdd, this, [this](const QString& why, const QStringList& leftOut) {
+        step([&] {
+            for (const QString& name : leftOut)
+                fail(name, why);
+        });
+    });
     connect(&m_adder, &FileAdder::finished, this, [this] { step([this] { added(); }); });
     connect(&m_batch, &Batch::fileStarted, this, [this](RowId file) { step([&] { fileStarted(file); }); });
     connect(&m_batch, &Batch::progressChanged, this, [this](int value) { step([&] { showProgress(value); }); });
@@ -61,7 +85,7 @@ void ConversionRun::takeIn(const QStringList& inputs)
         // The encoder runs in the program's folder: it must be given whole paths.
         const QFileInfo info(QDir::cleanPath(QDir::current().absoluteFilePath(input)));
         const QString path = info.filePath();
-        if (!info.exists()) {
+        if (namesNothing(path)) {
             fail(path, NoSuchFile);
         } else if (info.isDir()) {
             QList<FileAdder::Entry> found = FileAdder::folderEntries(path).entries;
@@ -72,7 +96,7 @@ void ConversionRun::takeIn(const QStringList& inputs)
                 entry.shownName = entry.sourcePath;
             entries.append(found);
         } else {
-            entries.append({path, path});
+            entries.append({path, path, {}});
         }
     }
     m_adder.add(entries);
@@ -119,7 +143,7 @@ void ConversionRun::cutFile(const ListedFile& file)
         return;
     }
     const RowId id = file.id;
-    const QString source = file.facts.SourcePath;
+    const QString source = sourceOf(id);
     m_files.setChecked(id, false);
     m_files.setStatus(id, Batch::Failed, unusable);
     fail(source, unusable);
@@ -172,16 +196,15 @@ void ConversionRun::showBatchLine(const BatchPosition& position)
 
 void ConversionRun::showJobLine(RowId file, const QString& state)
 {
-    const QString name = QFileInfo(m_files.file(file)->facts.SourcePath).fileName();
+    const QString name = QFileInfo(sourceOf(file)).fileName();
     m_console.progress(QStringLiteral("[%1/%2] %3  %4").arg(m_filesStarted).arg(m_filesToConvert).arg(name, state));
 }
 
 void ConversionRun::fileEnded(RowId file, const QString& failure)
 {
-    const ListedFile& listed = *m_files.file(file);
     // A job that could not be prepared never started, and wrote nothing.
     const bool ran = m_jobs.contains(file);
-    FileResult result{listed.facts.SourcePath, {}, Batch::Finished,
+    FileResult result{sourceOf(file), {}, Batch::Finished,
                       ran ? m_jobs.value(file).clock.elapsed() / 1000.0 : 0.0, {}, failure};
     if (!failure.isEmpty()) {
         result.status = Batch::Failed;
@@ -206,7 +229,7 @@ void ConversionRun::interrupt(int signal)
             m_stoppedFiles = m_batch.runningFiles();
             m_batch.stop();
             for (const RowId file : m_stoppedFiles)
-                m_console.result({m_files.file(file)->facts.SourcePath, {}, Batch::Stopped,
+                m_console.result({sourceOf(file), {}, Batch::Stopped,
                                   m_jobs.value(file).clock.elapsed() / 1000.0, {}, Interrupted});
             if (m_batch.hasStoppedEncoders())
                 return; // stopped() follows once their encoders have gone
@@ -224,6 +247,11 @@ void ConversionRun::stopped()
     for (const RowId file : m_stoppedFiles)
         QFile::remove(partialOutputPath(m_jobs.value(file).output));
     finish(128 + *m_interruptedBy);
+}
+
+QString ConversionRun::sourceOf(RowId file) const
+{
+    return m_sources.value(file, m_files.file(file)->facts.SourcePath);
 }
 
 void ConversionRun::fail(const QString& source, const QString& reason)

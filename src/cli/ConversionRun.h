@@ -64,6 +64,9 @@ private:
     void showBatchLine(const BatchPosition& position);
     void fileEnded(RowId file, const QString& failure);
     void stopped();
+    // The file as the user named it: a name that is not valid UTF-8 is
+    // converted through a link of the list, but shown where it is.
+    QString sourceOf(RowId file) const;
     void fail(const QString& source, const QString& reason);
     void finish(int exitStatus);
     // A step of the run on the event loop; an error it raises ends the run.
@@ -80,6 +83,7 @@ private:
     QString m_outputFolder;
     std::optional<CutOption> m_cut;
     QHash<RowId, Job> m_jobs;
+    QHash<RowId, QString> m_sources; // as shown
     QElapsedTimer m_batchClock;
     int m_batchSecs = 0; // the length of the files to convert
     int m_filesStarted = 0;

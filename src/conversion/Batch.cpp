@@ -1,5 +1,6 @@
 #include "conversion/Batch.h"
 
+#include "conversion/FailureReason.h"
 #include "joblist/ProgressText.h"
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
@@ -8,32 +9,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <csignal>
-#include <cstring>
 
 namespace {
-
-// Why a job failed. An encoder ended by a signal (by the system, or by a
-// user's kill) says so: the line in which register.dat names its killed
-// ffmpeg, else the signal that ended register.dat itself. Otherwise the last
-// line that is more than the encoder's closing "Conversion failed!".
-QString reasonOf(const JobEnd& end)
-{
-    const QStringList& messages = end.messages;
-    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
-        if (it->contains(QLatin1String(" was ended by signal ")))
-            return it->trimmed();
-    }
-    if (const int signal = end.exitCode - 128; signal > 0 && signal < NSIG)
-        return QStringLiteral("register.dat was ended by signal %1 (%2)")
-            .arg(signal)
-            .arg(QString::fromLocal8Bit(::strsignal(signal)));
-    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
-        if (!it->trimmed().isEmpty() && !it->contains(QLatin1String("Conversion failed!")))
-            return it->trimmed();
-    }
-    return messages.isEmpty() ? QStringLiteral("the encoder failed") : messages.last().trimmed();
-}
 
 QString fileNameOf(const QString& path)
 {
@@ -319,7 +296,7 @@ void Batch::jobEnded(Slot& slot, const JobEnd& end)
     // A job whose encoder failed is marked so, checked or not: the user must
     // not take its row for a finished one.
     if (!end.succeeded) {
-        const QString reason = reasonOf(end);
+        const QString reason = failureReason(end.messages, end.exitCode);
         QStringList detail = end.messages;
         if (!detail.join('\n').contains(reason))
             detail.append(reason);

@@ -1,6 +1,7 @@
 #include "conversion/ConversionRunner.h"
 
 #include "conversion/EncoderCommandLine.h"
+#include "conversion/FailureReason.h"
 #include "conversion/OutputName.h"
 #include "conversion/ProgressUpdate.h"
 #include "platform/ProcessRun.h"
@@ -51,8 +52,12 @@ struct ConversionRunner::Job {
     void keep(const QByteArray& line)
     {
         messages.append(QString::fromLocal8Bit(line));
-        if (messages.size() > KeptMessages)
-            messages.removeFirst();
+        if (messages.size() <= KeptMessages)
+            return;
+        // ffmpeg's closing figures follow its error, x264's a dozen of them:
+        // they give way first, so that the error stays among the lines kept.
+        const auto figure = std::find_if(messages.begin(), messages.end() - 1, tellsNoReason);
+        messages.erase(figure != messages.end() - 1 ? figure : messages.begin());
     }
 };
 

@@ -7,17 +7,42 @@
 #include "platform/Guarded.h"
 #include "probe/ProbeRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-const QString NameNotCarried = QStringLiteral(
-    "%1 cannot be added: its name is not valid UTF-8, and the program cannot pass such a name on. Rename the file "
-    "to add it.");
+
+bool isDenial(int error) { return error == EACCES || error == EPERM; }
+
+// Whether the system refuses this program the reading of a file or folder,
+// or the way to it. A file or folder is opened, not judged by its modes, so
+// that access lists and the rights of the user count as they do for the
+// encoder; a pipe or a device is not, since opening one may wait, or act.
+bool readDenied(const QString& path)
+{
+    const QByteArray systemPath = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(systemPath.constData(), &status) != 0)
+        return isDenial(errno);
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        return false;
+    const int descriptor = ::open(systemPath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return isDenial(errno);
+    ::close(descriptor);
+    return false;
+}
+
 } // namespace
 
 FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
@@ -28,27 +53,33 @@ FileAdder::FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent)
 FileAdder::Scan FileAdder::folderEntries(const QString& folder)
 {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    QStringList taken;
     Scan scan;
     // Read by the system's own calls: Qt's listing leaves out names that are
-    // not valid UTF-8, and such a file must be reported, not lost.
-    DIR* folderStream = ::opendir(QFile::encodeName(folder).constData());
-    if (!folderStream)
+    // not valid UTF-8, and such a file must be converted, not lost.
+    const QByteArray systemFolder = QFile::encodeName(folder);
+    DIR* folderStream = ::opendir(systemFolder.constData());
+    if (!folderStream) {
+        if (isDenial(errno))
+            scan.entries.append({folder, QFileInfo(QDir::cleanPath(folder)).fileName(), {}});
         return scan;
+    }
+    const QByteArray systemPrefix = systemFolder.endsWith('/') ? systemFolder : systemFolder + '/';
     while (const dirent* entry = ::readdir(folderStream)) {
         const QString name = QFile::decodeName(entry->d_name);
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
+        // Only a name that text cannot hold needs its bytes.
+        const QByteArray systemPath =
+            QFile::encodeName(name) == entry->d_name ? QByteArray() : systemPrefix + entry->d_name;
         if (folderScanAccepts(name))
-            taken.append(name);
+            scan.entries.append({prefix + name, name, systemPath});
         else if (!QFileInfo(prefix + name).isDir())
             scan.skipped.append(name);
     }
     ::closedir(folderStream);
-    std::sort(taken.begin(), taken.end(), comesBefore);
+    std::stable_sort(scan.entries.begin(), scan.entries.end(),
+                     [](const Entry& a, const Entry& b) { return comesBefore(a.shownName, b.shownName); });
     std::sort(scan.skipped.begin(), scan.skipped.end(), comesBefore);
-    for (const QString& name : std::as_const(taken))
-        scan.entries.append({prefix + name, name});
     return scan;
 }
 
@@ -71,7 +102,7 @@ QList<FileAdder::Entry> FileAdder::fileEntries(const QStringList& sourcePaths)
 {
     QList<Entry> entries;
     for (const QString& path : sourcePaths)
-        entries.append({path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)});
+        entries.append({path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), {}});
     return entries;
 }
 
@@ -88,32 +119,55 @@ bool FileAdder::add(QList<Entry> entries)
 void FileAdder::probeNext()
 {
     while (m_run && !m_run->entries.isEmpty()) {
-        const Entry entry = m_run->entries.first();
-        emit probing(entry.shownName);
+        emit probing(m_run->entries.first().shownName);
         if (!m_run)
             return; // a receiver stopped the add
-        const QFileInfo source(entry.sourcePath);
-        // A name that is not valid UTF-8 reaches the program with its bad
-        // bytes replaced: that name leads nowhere, and the probe could only
-        // call the file unsupported.
-        if (!source.exists() && entry.sourcePath.contains(QChar::ReplacementCharacter)) {
-            m_run->entries.removeFirst();
-            emit cannotAdd(NameNotCarried.arg(entry.shownName));
+        if (!reachFirst())
+            continue;
+        const QString path = m_run->entries.first().sourcePath;
+        if (readDenied(path)) {
+            refuseFirst(AddRefusal::permissionDenied());
             continue;
         }
+        const QFileInfo source(path);
         if (!source.exists() || source.isFile()) {
-            m_probe.probe(entry.sourcePath,
-                          [this](const ProbeOutcome& outcome) { runGuarded([&] { probed(outcome); }); });
+            m_probe.probe(path, [this](const ProbeOutcome& outcome) { runGuarded([&] { probed(outcome); }); });
             return;
         }
         // A pipe or a device could keep the probe waiting for data for ever,
         // and a folder is no media either: no attempt would take it.
-        m_run->entries.removeFirst();
-        emit notSupported(entry.shownName);
+        refuseFirst(AddRefusal::notMedia());
     }
     // A report may have seen the add stopped already.
     if (m_run)
         end();
+}
+
+bool FileAdder::reachFirst()
+{
+    Entry& entry = m_run->entries.first();
+    if (!entry.systemPath.isEmpty()) {
+        entry.sourcePath = m_links.linkTo(std::exchange(entry.systemPath, {}), QFileInfo(entry.sourcePath).fileName());
+        if (entry.sourcePath.isEmpty()) {
+            refuseFirst(AddRefusal::nameNotCarried());
+            return false;
+        }
+    }
+    // A name given as text that was not valid UTF-8 reaches the program with
+    // its bad bytes replaced: that name leads nowhere, and the probe could
+    // only call the file unsupported.
+    if (entry.sourcePath.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(entry.sourcePath)) {
+        refuseFirst(AddRefusal::nameNotCarried());
+        return false;
+    }
+    return true;
+}
+
+void FileAdder::refuseFirst(const AddRefusal& refusal)
+{
+    const Entry entry = m_run->entries.takeFirst();
+    m_run->secondAttempt = false;
+    emit refused(entry.shownName, refusal);
 }
 
 void FileAdder::probed(const ProbeOutcome& outcome)
@@ -121,7 +175,10 @@ void FileAdder::probed(const ProbeOutcome& outcome)
     // An encoder that can describe no file would fail every file the same
     // way: that is said once, and the add ends.
     if (!outcome.encoderProblem.isEmpty()) {
-        emit cannotAdd(outcome.encoderProblem);
+        QStringList leftOut;
+        for (const Entry& entry : std::as_const(m_run->entries))
+            leftOut.append(entry.shownName);
+        emit cannotAdd(outcome.encoderProblem, leftOut);
         if (m_run)
             end();
         return;
@@ -139,16 +196,20 @@ void FileAdder::probed(const ProbeOutcome& outcome)
         probeNext();
         return;
     }
-    m_run->entries.removeFirst();
-    m_run->secondAttempt = false;
-    if (file) {
+    if (!file) {
+        refuseFirst(outcome.timedOut ? AddRefusal::timedOut(m_probe.deadlineMs()) : AddRefusal::notMedia());
+    } else {
+        m_run->entries.removeFirst();
+        m_run->secondAttempt = false;
         if (listed(entry.sourcePath))
             ++m_summary.alreadyListed;
-        m_files.append(file->caption, file->info, file->times);
+        const RowId id = m_files.append(file->caption, file->info, file->times);
         ++m_summary.added;
-    } else
-        emit notSupported(entry.shownName);
-    probeNext();
+        emit added(id, entry.shownName);
+    }
+    // A receiver may have stopped the add.
+    if (m_run)
+        probeNext();
 }
 
 bool FileAdder::listed(const QString& sourcePath) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "joblist/AddRefusal.h"
 #include "joblist/FileListModel.h"
+#include "joblist/NameLinks.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +17,8 @@ struct ProbeOutcome;
 // Adds files to the list: each is probed in turn, on the event loop, and
 // appended as a checked file once its probe makes sense of it. A file that
 // fails is tried once more (not after a probe that stalled) and then
-// reported. No file number is held across a probe, so the list may change
+// reported with the reason; one that may not be read is reported without a
+// probe. No file number is held across a probe, so the list may change
 // meanwhile.
 class FileAdder final : public QObject {
     Q_OBJECT
@@ -24,6 +27,10 @@ public:
     struct Entry {
         QString sourcePath;
         QString shownName;
+        // The path in the system's own bytes when the file's name is not
+        // valid UTF-8: the text path, with the bad bytes replaced, leads
+        // nowhere, and the file is reached through a link.
+        QByteArray systemPath;
     };
     // What a scan takes, in name order, and the names of the files it leaves
     // because their type is not one it takes.
@@ -40,7 +47,8 @@ public:
     FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent = nullptr);
 
     // The entries of a folder that adding a folder takes: one level, every
-    // kind of entry whose name has one of the scanned video types.
+    // kind of entry whose name has one of the scanned video types. A folder
+    // that may not be read is an entry itself, which adding reports.
     static Scan folderEntries(const QString& folder);
     static QList<Entry> fileEntries(const QStringList& sourcePaths);
     // Dropped paths: a file as adding files takes it, a folder as adding a
@@ -57,14 +65,15 @@ public:
 
 signals:
     void probing(const QString& shownName);
-    // The file cannot be converted. The add goes on when the receiver
-    // returns.
-    void notSupported(const QString& shownName);
-    // A file, or every file, cannot be added for a reason the user can act
-    // on; the text says what and how. A file whose name cannot be passed on
-    // is left out and the add goes on; an encoder that cannot run, or that
-    // misses a program it needs, ends the add, so it is said once.
-    void cannotAdd(const QString& why);
+    void added(RowId file, const QString& shownName);
+    // The file is left out, for that reason. The add goes on when the
+    // receiver returns.
+    void refused(const QString& shownName, const AddRefusal& refusal);
+    // The encoder can describe no file: it cannot run, or it misses a program
+    // it needs. That is said once, with what to do, and the add ends;
+    // `leftOut` names the files of the add that were not added, the one
+    // being probed first.
+    void cannotAdd(const QString& why, const QStringList& leftOut);
     void finished();
 
 private:
@@ -74,6 +83,10 @@ private:
     };
 
     void probeNext();
+    // Makes the first entry's path one that leads to its file; false, having
+    // reported the file, when there is none.
+    bool reachFirst();
+    void refuseFirst(const AddRefusal& refusal);
     void probed(const ProbeOutcome& outcome);
     void end();
     bool listed(const QString& sourcePath) const;
@@ -82,4 +95,5 @@ private:
     ProbeRunner& m_probe;
     std::optional<Run> m_run;
     Summary m_summary;
+    NameLinks m_links;
 };

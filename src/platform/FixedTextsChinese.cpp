@@ -215,6 +215,11 @@ TextTable chineseTexts()
         {"Files converted at once:", "同时转换的文件数："},
         {"Automatic", "自动"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "同时转换的文件数（默认：auto，按处理器核心数和编码器而定）"},
+        {"not a media file that the encoder can read", "不是编码器能读取的媒体文件"},
+        {"permission denied", "权限不足"},
+        {"could not be read within %1 s", "无法在 %1 秒内读取"},
+        {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "文件名不是有效的 UTF-8，且无法为其建立其他名称；请重命名该文件后再添加"},
+        {"at most %1 on this machine: one per core, or %2 with fewer cores", "本机最多 %1 个：每个处理器核心一个，核心较少时为 %2 个"},
     };
     return {texts, {}};
 }

@@ -215,6 +215,11 @@ TextTable frenchTexts()
         {"Files converted at once:", "Fichiers simultanés :"},
         {"Automatic", "Automatique"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "nombre de fichiers convertis en même temps (par défaut : auto, selon les cœurs et l'encodeur)"},
+        {"not a media file that the encoder can read", "pas un fichier multimédia que l'encodeur sait lire"},
+        {"permission denied", "permission refusée"},
+        {"could not be read within %1 s", "n'a pas pu être lu en %1 s"},
+        {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "son nom n'est pas en UTF-8 valide et aucun autre nom n'a pu lui être donné ; renommez le fichier pour l'ajouter"},
+        {"at most %1 on this machine: one per core, or %2 with fewer cores", "au plus %1 sur cette machine : un par cœur, ou %2 avec moins de cœurs"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -215,6 +215,11 @@ TextTable germanTexts()
         {"Files converted at once:", "Dateien gleichzeitig:"},
         {"Automatic", "Automatisch"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "wie viele Dateien gleichzeitig konvertiert werden (Vorgabe: auto, nach Prozessorkernen und Encoder)"},
+        {"not a media file that the encoder can read", "keine Mediendatei, die der Encoder lesen kann"},
+        {"permission denied", "Zugriff verweigert"},
+        {"could not be read within %1 s", "konnte nicht innerhalb von %1 s gelesen werden"},
+        {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "ihr Name ist kein gültiges UTF-8, und es ließ sich kein anderer Name für sie anlegen; benennen Sie die Datei um, um sie hinzuzufügen"},
+        {"at most %1 on this machine: one per core, or %2 with fewer cores", "höchstens %1 auf diesem Rechner: eine je Prozessorkern, oder %2 bei weniger Kernen"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -215,6 +215,11 @@ TextTable spanishTexts()
         {"Files converted at once:", "Archivos a la vez:"},
         {"Automatic", "Automático"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "cuántos archivos convertir a la vez (predeterminado: auto, según los núcleos y el codificador)"},
+        {"not a media file that the encoder can read", "no es un archivo multimedia que el codificador pueda leer"},
+        {"permission denied", "permiso denegado"},
+        {"could not be read within %1 s", "no se pudo leer en %1 s"},
+        {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "su nombre no es UTF-8 válido y no se le pudo dar otro nombre; cambie el nombre del archivo para añadirlo"},
+        {"at most %1 on this machine: one per core, or %2 with fewer cores", "como máximo %1 en esta máquina: uno por núcleo, o %2 con menos núcleos"},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

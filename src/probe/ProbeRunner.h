@@ -53,6 +53,7 @@ public:
 
     // How long a probe may take before its encoder is ended.
     void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    int deadlineMs() const { return m_deadlineMs; }
 
 private:
     struct Request {

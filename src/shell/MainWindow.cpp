@@ -193,11 +193,10 @@ void MainWindow::connectOwners()
     connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
     connect(&m_adder, &FileAdder::probing, this,
             guarded([this](const QString& name) { showHint(translated("Adding %1").arg(name)); }));
-    connect(&m_adder, &FileAdder::notSupported, this, guarded([](const QString& name) {
-                desktop().message(Desktop::Box::Information, translated("%1 is not support!").arg(name),
-                                  Desktop::Buttons::Ok);
+    connect(&m_adder, &FileAdder::refused, this, guarded([](const QString& name, const AddRefusal& refusal) {
+                desktop().message(Desktop::Box::Information, refusalReport(name, refusal), Desktop::Buttons::Ok);
             }));
-    connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why) {
+    connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why, const QStringList&) {
                 desktop().message(Desktop::Box::Warning, why, Desktop::Buttons::Ok);
             }));
     connect(&m_adder, &FileAdder::finished, this, guarded([this] { addingEnded(); }));

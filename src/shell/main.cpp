@@ -38,7 +38,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     // Without a window there is no display to ask for: the command line runs
-    // on the core application alone.
+    // on the core application alone, and refuses an option that neither it
+    // nor the window knows before a window could be asked for.
     if (wantsCommandLine(arguments)) {
         QCoreApplication app(argc, argv);
         return runCommandLine(arguments, commandLineSetup());
@@ -62,10 +63,13 @@ int main(int argc, char** argv)
     window.show();
     // Files named on the command line (a file manager's "Open with") are
     // added as if chosen in the add-files dialog; Qt has taken its own
-    // options out already.
+    // options out already, and after "--" every argument is a file.
     QStringList files;
+    bool optionsOver = false;
     for (const QString& argument : app.arguments().mid(1)) {
-        if (!argument.startsWith('-'))
+        if (!optionsOver && argument == QLatin1String("--"))
+            optionsOver = true;
+        else if (optionsOver || !argument.startsWith('-'))
             files.append(QFileInfo(argument).absoluteFilePath());
     }
     if (window.startedUp())

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Action = CommandLineRequest::Action;
@@ -19,7 +21,13 @@ TEST(CommandLineOptions, OnlyItsOwnOptionsLeaveTheWindow)
         {"", false},
         {"clip.avi", false},
         {"-style fusion", false},
-        {"--bogus", false},
+        {"--style=fusion clip.avi", false},
+        {"-reverse -platform offscreen clip.avi", false},
+        {"-qmljsdebugger=port:1234", false},
+        {"--bogus", true},
+        {"-x", true},
+        {"clip.avi -style fusion --nonsense=1", true},
+        {"-- -x.avi", false},
         {"--convert clip.avi", true},
         {"--list-profiles", true},
         {"--help", true},
@@ -75,7 +83,9 @@ TEST(CommandLineOptions, JobsAreAutoOrACountFromOne)
         {"--convert a.avi --jobs +2", -1},
         {"--convert a.avi --jobs 2x", -1},
         {"--convert a.avi --jobs Auto", -1},
-        {"--convert a.avi --jobs 99999999999", -1},
+        {"--convert a.avi --jobs 99999999999", std::numeric_limits<int>::max()},
+        {"--convert a.avi --jobs 007", 7},
+        {"--convert a.avi --jobs 00", -1},
     };
     for (const auto& row : rows) {
         try {
@@ -88,6 +98,17 @@ TEST(CommandLineOptions, JobsAreAutoOrACountFromOne)
         }
     }
     EXPECT_TRUE(wantsCommandLine(words("--jobs 2 a.avi")));
+}
+
+// One encoder per core, and never fewer than the window's largest choice.
+TEST(CommandLineOptions, TheMostJobsFollowTheCores)
+{
+    const struct {
+        int cores;
+        int most;
+    } rows[] = {{1, 4}, {3, 4}, {4, 4}, {5, 5}, {64, 64}};
+    for (const auto& row : rows)
+        EXPECT_EQ(mostJobs(row.cores), row.most) << row.cores;
 }
 
 TEST(CommandLineOptions, HelpAndVersionWinAndListingStandsAlone)
@@ -113,6 +134,8 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong)
         {"--list-profiles a.avi", "--list-profiles takes no files and no other options"},
         {"--list-profiles --json", "--list-profiles takes no files and no other options"},
         {"--convert a.avi --bogus", "unknown option --bogus"},
+        {"--bogus", "unknown option --bogus"},
+        {"-style fusion clip.avi --bogus=1", "unknown option --bogus"},
         {"--convert a.avi -x", "unknown option -x"},
         {"--convert a.avi --profile", "--profile needs a value"},
         {"--convert a.avi --profile=", "--profile needs a value"},

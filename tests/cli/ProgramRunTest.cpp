@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -223,6 +225,9 @@ TEST_F(ProgramRunTest, BadUsageEndsWithStatusTwoAndTheShortUsage)
          "it offers: Higher Quality, High Quality, Normal, Low Quality, Lower Quality"},
         {{"--convert", "--output", "taken", clip}, "The output folder 'taken/' cannot be made"},
         {{"--convert", "--cut", "0:40-0:10", clip}, "--cut 0:40-0:10 ends before it starts"},
+        // Without --convert too: no window is asked for what only it could refuse.
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-style", "fusion", clip, "--nonsense=1"}, "unknown option --nonsense"},
     };
     for (const auto& row : rows) {
         Program program(session);
@@ -361,6 +366,78 @@ TEST_F(ProgramRunTest, FailuresEndWithStatusOneAndTheirReasons)
     EXPECT_EQ(filesIn(session.path("out")), QStringList());
 }
 
+// Without an encoder that can run nothing converts: every file says why, and
+// the run fails.
+TEST_F(ProgramRunTest, WithoutItsEncoderEveryFileFailsSayingSo)
+{
+    const QString a = copyClip(Clip::Mpeg4Mp3Avi, "in/a.avi");
+    const QString b = copyClip(Clip::Mpeg4Mp3Avi, "more/b.avi");
+    const QString c = copyClip(Clip::Mpeg4Mp3Avi, "more/c.avi");
+    const struct {
+        const char* what;
+        QByteArray encoder; // none: missing
+    } rows[] = {{"missing", QByteArray()}, {"not executable", "#!/bin/sh\nexit 0\n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString folder =
+            programFolderWith(session, {{"register.dat", row.encoder}, {"VideoConverter", contents(BuiltProgram)}});
+        QFile::setPermissions(folder + "VideoConverter", QFile::ReadOwner | QFile::ExeOwner);
+        ASSERT_EQ(QFileInfo(folder + "register.dat").isExecutable(), false);
+
+        Program program(session, folder + "VideoConverter");
+        program.run({"--convert", "--output", "out", a, "more"});
+        EXPECT_EQ(program.status(), 1);
+        const QString why = "The encoder " + folder + "register.dat cannot be run (";
+        const QStringList err = lines(program.err());
+        ASSERT_EQ(err.size(), 4) << program.err().toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(err[i].startsWith("VideoConverter: Failed  " + QStringList{a, b, c}[i] + ": " + why))
+                << err[i].toStdString();
+        EXPECT_EQ(err[3], "VideoConverter: 3 of 3 files failed");
+        EXPECT_EQ(program.out(), "");
+        EXPECT_EQ(filesIn(session.path("out")), QStringList());
+    }
+}
+
+// A name that text cannot hold converts all the same, shown with the
+// replacement character for its bad bytes.
+TEST_F(ProgramRunTest, AFileWhoseNameIsNotUtf8ConvertsAndIsShownAsTextShowsIt)
+{
+    const QString in = session.path("in/");
+    QDir().mkpath(in);
+    const QByteArray systemName = QFile::encodeName(in) + "caf\xe9.avi";
+    QFile copy;
+    ASSERT_TRUE(copy.open(::open(systemName.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+    copy.write(contents(testClip(Clip::Mpeg4Mp3Avi)));
+    copy.close();
+    struct Removal {
+        QByteArray name;
+        ~Removal() { ::unlink(name.constData()); }
+    } removal{systemName};
+    copyClip(Clip::Mpeg4Mp3Avi, "in/plain.avi");
+
+    Program program(session);
+    program.run({"--convert", "--json", "--size", "320x240", "--output", "out", "in"});
+    EXPECT_EQ(program.status(), 0) << program.err().toStdString();
+    EXPECT_EQ(program.err(), "");
+    const QString shown = QString("caf") + QChar::ReplacementCharacter;
+    QHash<QString, QJsonObject> results;
+    for (const QString& line : lines(program.out())) {
+        const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
+        results.insert(QFileInfo(result["source"].toString()).fileName(), result);
+    }
+    ASSERT_EQ(results.size(), 2) << program.out().toStdString();
+    const QJsonObject result = results.value(shown + ".avi");
+    EXPECT_EQ(result["source"].toString(), in + shown + ".avi");
+    EXPECT_EQ(result["status"].toString(), "Finish");
+    EXPECT_EQ(result["output"].toString(), session.path("out/" + shown + ".asf"));
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({shown + ".asf", "plain.asf"}));
+    const Probed probed = ffprobe(session.path("out/" + shown + ".asf"));
+    EXPECT_EQ(probed.width, 320);
+    EXPECT_NEAR(probed.seconds, 3.0, 0.3);
+}
+
 TEST_F(ProgramRunTest, ACutTakesWhatEachFileHasAndAFolderWithNothingToTakeIsNoFailure)
 {
     const QString shortClip = testClip(Clip::SmallH264AacMp4, 3);
@@ -462,6 +539,48 @@ TEST_F(ProgramRunTest, CtrlCStopsEveryJobAndRemovesEveryPartialOutput)
         stopped.append(QFileInfo(result["source"].toString()).fileName());
     }
     EXPECT_EQ(stopped, QStringList({"a.avi", "b.avi"}));
+}
+
+// --jobs goes as far as the machine goes: one encoder per core, and never
+// fewer than the window's largest choice. More is taken as the most, with a
+// notice, so that one script serves machines of every size.
+TEST_F(ProgramRunTest, JobsStopAtWhatTheMachineRunsSideBySide)
+{
+    const int most = std::max(4, QThread::idealThreadCount());
+    const QString folder = slowEncoderProgram(session);
+    ASSERT_TRUE(QFile::remove(folder + "VideoConverter"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram, folder + "VideoConverter"));
+    QFile::setPermissions(folder + "VideoConverter", QFile::ReadOwner | QFile::ExeOwner);
+    for (int i = 0; i <= most; ++i)
+        session.writeFile(QStringLiteral("in/%1.avi").arg(i, 3, 10, QChar('0')), "described by the stand-in");
+    const QString out = session.path("out/");
+    const QString notice = QStringLiteral("VideoConverter: --jobs asks for more files at once than this machine "
+                                          "runs side by side; converting %1 at once")
+                               .arg(most);
+    const struct {
+        QString jobs;
+        bool capped;
+    } rows[] = {{QString::number(most), false}, {QString::number(most + 1), true}, {"99999999999", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.jobs.toStdString());
+        Program program(session, folder + "VideoConverter");
+        program.giveTerminal(120);
+        program.start({"--convert", "--jobs", row.jobs, "--output", "out", "in"});
+        const QString running = QStringLiteral("[1-%1/%2] %1 files").arg(most).arg(most + 1);
+        ASSERT_TRUE(waitUntil([&] { return program.err().contains(running); }, 60000)) << program.err().toStdString();
+        waitUntil([] { return false; }, 500);
+        EXPECT_EQ(filesIn(out).size(), most) << "one partial file for each file converting";
+        EXPECT_EQ(program.err().contains(notice), row.capped) << program.err().toStdString();
+        program.signal(SIGINT);
+        ASSERT_TRUE(program.waitForEnd(15000));
+        EXPECT_EQ(program.status(), 130);
+    }
+
+    Program help(session, folder + "VideoConverter");
+    help.run({"--help"});
+    EXPECT_TRUE(help.out().simplified().contains(
+        QStringLiteral("at most %1 on this machine: one per core, or 4 with fewer cores").arg(most)))
+        << help.out().toStdString();
 }
 
 } // namespace

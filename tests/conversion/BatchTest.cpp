@@ -18,10 +18,30 @@ namespace {
 
 // An encoder that prints two progress readings, writes its output file and
 // ends; an input whose name holds "broken" makes it fail with a message, one
-// holding "wait" takes a second and one holding "slow" half a minute.
+// holding "full" fails as ffmpeg with x264 does on a full disk, one holding
+// "wait" takes a second and one holding "slow" half a minute.
 const QByteArray FakeEncoder = R"(#!/bin/sh
 for last; do :; done
 case "$*" in *broken*) printf 'in.avi: Invalid data found when processing input\r\nConversion failed!\r\n' >&2; exit 1;; esac
+case "$*" in *full*) cat >&2 <<'END'
+frame=  126 fps= 57 q=2.0 size=     256kB time=00:00:04.20 bitrate= 499.1kbits/s speed=1.89x
+av_interleaved_write_frame(): No space left on device
+    Last message repeated 3 times
+Error writing trailer of out.mp4: No space left on device
+video:2463kB audio:1kB subtitle:0kB other streams:0kB global headers:0kB muxing overhead: unknown
+Error closing file out.mp4: No space left on device
+[libx264 @ 0x562b88bd6940] frame I:1     Avg QP:20.00  size:788375
+[libx264 @ 0x562b88bd6940] frame P:4     Avg QP:31.00  size:433316
+[libx264 @ 0x562b88bd6940] mb I  I16..4: 100.0%  0.0%  0.0%
+[libx264 @ 0x562b88bd6940] mb P  I16..4: 91.2%  0.0%  0.0%  P16..4:  8.8%  0.0%  0.0%  0.0%  0.0%    skip: 0.0%
+[libx264 @ 0x562b88bd6940] coded y,uvDC,uvAC intra: 100.0% 100.0% 100.0% inter: 100.0% 100.0% 100.0%
+[libx264 @ 0x562b88bd6940] i16 v,h,dc,p:  3%  1% 89%  8%
+[libx264 @ 0x562b88bd6940] i8c dc,h,v,p: 84%  2%  5%  9%
+[libx264 @ 0x562b88bd6940] kb/s:121038.66
+[aac @ 0x562b88bd7b00] Qavg: 96.788
+Conversion failed!
+END
+exit 1;; esac
 printf 'frame=1 time=1.00 bitrate=1\r' >&2
 case "$*" in *slow*) sleep 30;; *wait*) sleep 1;; esac
 printf 'frame=2 time=2.00 bitrate=1\r' >&2
@@ -180,6 +200,21 @@ TEST_F(BatchRun, FailuresAreMarkedAndTheBatchGoesOnWithoutABox)
     EXPECT_EQ(jobsTold, QStringList({"start broken", "end broken: in.avi: Invalid data found when processing input",
                                      "end b: 'x' is not a valid integer value", "start c", "end c"}));
     EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
+}
+
+// ffmpeg's error comes before its closing figures, a dozen of them with
+// x264: the figures give way among the lines kept, and the error is the
+// reason.
+TEST_F(BatchRun, AFailureIsToldByItsErrorNotByTheFiguresAfterIt)
+{
+    const RowId file = add("full");
+    ASSERT_TRUE(batch.start());
+    ASSERT_TRUE(over());
+    EXPECT_EQ(jobsTold.last(), "end full: Error closing file out.mp4: No space left on device");
+    const QStringList lines = failure(file).split('\n');
+    EXPECT_EQ(lines.size(), 8) << failure(file).toStdString();
+    EXPECT_EQ(lines.filter("No space left on device").size(), 3) << failure(file).toStdString();
+    EXPECT_EQ(lines.last(), "Conversion failed!") << "the encoder's own lines, to its last";
 }
 
 TEST_F(BatchRun, AFirstJobThatCannotBePreparedIsShownAndSkipped)

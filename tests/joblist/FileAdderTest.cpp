@@ -12,13 +12,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -30,8 +33,11 @@ struct Adding : ::testing::Test {
     FileListModel files;
     std::unique_ptr<ProbeRunner> probe;
     std::unique_ptr<FileAdder> adder;
-    QStringList reports; // the names reported as not supported, in order
+    QStringList reports; // the names of the files left out, in order
+    QList<AddRefusal> refusals; // why each was left out
     QStringList problems; // what the adder said it cannot add, and why
+    QStringList leftOut;  // the names it then left out
+    QHash<RowId, QString> added; // the name each added file was shown with
     int finishes = 0;
 
     void start(const QString& program)
@@ -39,8 +45,16 @@ struct Adding : ::testing::Test {
         programDir = program;
         probe = std::make_unique<ProbeRunner>(programDir + "register.dat", programDir);
         adder = std::make_unique<FileAdder>(files, *probe);
-        QObject::connect(adder.get(), &FileAdder::notSupported, [this](const QString& name) { reports.append(name); });
-        QObject::connect(adder.get(), &FileAdder::cannotAdd, [this](const QString& why) { problems.append(why); });
+        QObject::connect(adder.get(), &FileAdder::refused, [this](const QString& name, const AddRefusal& refusal) {
+            reports.append(name);
+            refusals.append(refusal);
+        });
+        QObject::connect(adder.get(), &FileAdder::cannotAdd, [this](const QString& why, const QStringList& names) {
+            problems.append(why);
+            leftOut += names;
+        });
+        QObject::connect(adder.get(), &FileAdder::added,
+                         [this](RowId file, const QString& name) { added.insert(file, name); });
         QObject::connect(adder.get(), &FileAdder::finished, [this] { ++finishes; });
     }
     void startWithRealEncoder() { start(testProgram().programDir); }
@@ -83,6 +97,13 @@ struct Adding : ::testing::Test {
         return paths;
     }
 
+    QStringList reasons() const
+    {
+        QStringList texts;
+        for (const AddRefusal& refusal : refusals)
+            texts.append(refusal.reason);
+        return texts;
+    }
     QStringList captions() const
     {
         QStringList texts;
@@ -113,6 +134,8 @@ TEST_F(Adding, RealClipsBecomeCheckedFilesWithTheirFacts)
 
     EXPECT_EQ(captions(), QStringList({"clip", "my clip.v2", "say \"hi\"", "Grüße", "-dash"}));
     EXPECT_EQ(reports, QStringList({"notes.avi", "empty.avi"}));
+    EXPECT_EQ(reasons(), QStringList(2, "not a media file that the encoder can read"));
+    EXPECT_EQ(refusalReport(reports[0], refusals[0]), "notes.avi is not support!");
     EXPECT_EQ(finishes, 1);
     const QStringList sources{avi, mp4, quoted, wav, dash};
     const QStringList frameSizes{"640x480", "640x480", "640x480", "320x240", "640x480"};
@@ -181,38 +204,134 @@ TEST_F(Adding, AnEncoderThatCannotRunIsReportedOnceForTheWholeAdd)
         SCOPED_TRACE(c.what);
         start(programFolderWith(session, c.programFiles));
         problems.clear();
+        leftOut.clear();
         finishes = 0;
         addFiles(paths);
         ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
         EXPECT_TRUE(problems[0].contains(c.says)) << problems[0].toStdString();
+        EXPECT_EQ(leftOut, QStringList({"a.avi", "b.avi", "c.avi"})) << "each file is named, for who reports by file";
         EXPECT_TRUE(reports.isEmpty()) << reports.join(", ").toStdString();
         EXPECT_EQ(files.count(), 0);
         EXPECT_EQ(finishes, 1);
     }
 }
 
-TEST_F(Adding, ANameThatIsNotUtf8IsLeftOutSayingWhy)
+// Text cannot hold such a name: the file is reached through a link that
+// keeps its name as far as text can show it, and converts like any other.
+TEST_F(Adding, AFileWhoseNameIsNotUtf8IsAddedThroughALink)
 {
     startWithStandInEncoder();
     const QString in = folder("in");
-    const QByteArray badName = QFile::encodeName(in) + "bad\xff.avi";
-    QFile bad;
-    ASSERT_TRUE(bad.open(::open(badName.constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
-                         QFileDevice::AutoCloseHandle));
-    bad.write(description("00:00:10"));
-    bad.close();
-    const QString good = writeFile(in + "good.avi", description("00:00:10"));
+    const QList<QByteArray> badNames{QFile::encodeName(in) + "bad\xff.avi", QFile::encodeName(in) + "bad\xfe.avi"};
+    const QStringList durations{"00:00:10", "00:00:20"};
+    for (int i = 0; i < 2; ++i) {
+        QFile bad;
+        ASSERT_TRUE(bad.open(::open(badNames[i].constData(), O_WRONLY | O_CREAT, 0644), QIODevice::WriteOnly,
+                             QFileDevice::AutoCloseHandle));
+        bad.write(description(durations[i]));
+    }
+    // Qt cannot name the files to remove them with the session's folder.
+    struct Removal {
+        QList<QByteArray> names;
+        ~Removal()
+        {
+            for (const QByteArray& name : names)
+                ::unlink(name.constData());
+        }
+    } removal{badNames};
+    writeFile(in + "good.avi", description("00:00:30"));
+    const QString shown = QString("bad") + QChar::ReplacementCharacter + ".avi";
 
     add(FileAdder::folderEntries(in).entries);
-    // Qt cannot name the file to remove it with the session's folder.
-    ::unlink(badName.constData());
-    EXPECT_EQ(captions(), QStringList({"good"}));
-    EXPECT_EQ(encoderRuns(programDir), QStringList({good}));
-    EXPECT_TRUE(reports.isEmpty());
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(QString("bad") + QChar::ReplacementCharacter + ".avi cannot be added: its name "
-                                       "is not valid UTF-8"))
-        << problems[0].toStdString();
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(", ").toStdString();
+    const QString caption = QString("bad") + QChar::ReplacementCharacter;
+    EXPECT_EQ(captions(), QStringList({caption, caption, "good"}));
+    ASSERT_EQ(files.count(), 3);
+    EXPECT_EQ(QSet<QString>({facts(0).Duration, facts(1).Duration}), QSet<QString>(durations.begin(), durations.end()))
+        << "each link leads to its own file";
+    for (int row = 0; row < 2; ++row) {
+        const QString source = facts(row).SourcePath;
+        EXPECT_EQ(QFileInfo(source).fileName(), shown);
+        EXPECT_TRUE(QFileInfo(source).isSymLink()) << source.toStdString();
+        EXPECT_FALSE(source.startsWith(in)) << "the user's folder is left as it was";
+        EXPECT_EQ(added.value(files.idAt(row)), shown);
+    }
+    EXPECT_EQ(encoderRuns(programDir).size(), 3);
+
+    // Such a name given as text leads nowhere.
+    reports.clear();
+    addFiles({in + shown});
+    EXPECT_EQ(reports, QStringList({shown}));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].kind, AddRefusal::Kind::NameNotCarried);
+    EXPECT_EQ(refusalReport(reports[0], refusals[0]),
+              shown + ": its name is not valid UTF-8 and no other name could be made for it; rename the file to add it");
+    // Nor is there a link where links cannot be made.
+    qputenv("TMPDIR", session.writeFile("not a folder", "").toUtf8());
+    startWithStandInEncoder();
+    reports.clear();
+    add(FileAdder::folderEntries(in).entries);
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(reports, QStringList({shown, shown}));
+    EXPECT_EQ(captions(), QStringList({caption, caption, "good", "good"}));
+    EXPECT_EQ(encoderRuns(programDir).size(), 4) << "neither was probed";
+}
+
+// Root reads a file whatever its modes say; a user may not. The test gives up
+// that right while it adds, on this thread, where the adder works.
+class WithoutReadingEverything {
+public:
+    WithoutReadingEverything()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutReadingEverything()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutReadingEverything(const WithoutReadingEverything&) = delete;
+    WithoutReadingEverything& operator=(const WithoutReadingEverything&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+
+TEST_F(Adding, WhatMayNotBeReadIsReportedSoWithoutAProbe)
+{
+    startWithStandInEncoder();
+    const QString in = folder("in");
+    const QString locked = writeFile(in + "locked.avi", description("00:00:10"));
+    const QString a = writeFile(in + "a.avi", description("00:00:10"));
+    // A folder that can be listed but not entered, and one that can be
+    // entered but not listed.
+    const QString closed = folder("closed");
+    writeFile(closed + "inside.avi", description("00:00:10"));
+    const QString sealed = folder("sealed");
+    writeFile(sealed + "hidden.avi", description("00:00:10"));
+    QFile::setPermissions(locked, {});
+    QFile::setPermissions(closed, QFile::ReadOwner);
+    QFile::setPermissions(sealed, QFile::ExeOwner);
+    {
+        WithoutReadingEverything asAUser;
+        add(FileAdder::fileEntries({locked, closed + "inside.avi"}) + FileAdder::folderEntries(closed).entries
+            + FileAdder::folderEntries(sealed).entries + FileAdder::fileEntries({a}));
+    }
+    for (const QString& path : {locked, closed, sealed})
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(captions(), QStringList({"a"}));
+    EXPECT_EQ(encoderRuns(programDir), QStringList({a})) << "no probe for what cannot be read";
+    EXPECT_EQ(reports, QStringList({"locked.avi", "inside.avi", "inside.avi", "sealed"}));
+    EXPECT_EQ(reasons(), QStringList(4, "permission denied"));
+    ASSERT_FALSE(refusals.isEmpty());
+    EXPECT_EQ(refusalReport(reports[0], refusals[0]), "locked.avi: permission denied");
 }
 
 TEST_F(Adding, AFileThatFailsIsTriedOnceMoreThenReported)
@@ -255,6 +374,9 @@ TEST_F(Adding, AProbeThatStallsIsEndedAtItsDeadlineAndReportedWithoutASecondAtte
     EXPECT_EQ(captions(), QStringList({"a", "b"}));
     EXPECT_EQ(encoderRuns(programDir), paths);
     EXPECT_EQ(reports, QStringList({"stalls.avi"}));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals[0].kind, AddRefusal::Kind::TimedOut);
+    EXPECT_EQ(refusalReport(reports[0], refusals[0]), "stalls.avi: could not be read within 0.5 s");
     EXPECT_TRUE(noEncoderLeft());
 }
 
@@ -357,7 +479,7 @@ TEST_F(Adding, AReportMayStopTheAdd)
     const QString bad = writeFile(in + "bad.avi", "nothing to read\r\n");
     const QString a = writeFile(in + "a.avi", description("00:00:10"));
     // The window closed while a report was shown: the receiver stops the add.
-    QObject::connect(adder.get(), &FileAdder::notSupported, adder.get(), &FileAdder::stop);
+    QObject::connect(adder.get(), &FileAdder::refused, adder.get(), &FileAdder::stop);
 
     add(FileAdder::fileEntries({in + "pipe.avi", a}));
     EXPECT_EQ(reports, QStringList({"pipe.avi"}));
