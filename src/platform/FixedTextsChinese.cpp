@@ -215,6 +215,8 @@ TextTable chineseTexts()
         {"Files converted at once:", "同时转换的文件数："},
         {"Automatic", "自动"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "同时转换的文件数（默认：auto，按处理器核心数和编码器而定）"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "无法将各配置文件的设置保存到 %1：%2。在程序退出之前，每个配置文件都会保留您选择的设置。"},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "无法使用上次退出时保存的配置文件：%1\n\n程序改用 %2 启动。"},
     };
     return {texts, {}};
 }

@@ -215,6 +215,8 @@ TextTable frenchTexts()
         {"Files converted at once:", "Fichiers simultanés :"},
         {"Automatic", "Automatique"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "nombre de fichiers convertis en même temps (par défaut : auto, selon les cœurs et l'encodeur)"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "Les réglages de chaque profil ne peuvent pas être enregistrés dans %1 : %2. Chaque profil garde les réglages choisis jusqu’à la fin du programme."},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "Le profil enregistré à la dernière fermeture ne peut pas être utilisé : %1\n\nLe programme démarre avec %2 à la place."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

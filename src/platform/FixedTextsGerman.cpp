@@ -215,6 +215,8 @@ TextTable germanTexts()
         {"Files converted at once:", "Dateien gleichzeitig:"},
         {"Automatic", "Automatisch"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "wie viele Dateien gleichzeitig konvertiert werden (Vorgabe: auto, nach Prozessorkernen und Encoder)"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "Die Einstellungen der einzelnen Profile können nicht in %1 gespeichert werden: %2. Jedes Profil behält die gewählten Einstellungen, bis das Programm beendet wird."},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "Das beim letzten Beenden gespeicherte Profil kann nicht verwendet werden: %1\n\nDas Programm startet stattdessen mit %2."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -215,6 +215,8 @@ TextTable spanishTexts()
         {"Files converted at once:", "Archivos a la vez:"},
         {"Automatic", "Automático"},
         {"how many files to convert at once (default: auto, from the cores and the encoder)", "cuántos archivos convertir a la vez (predeterminado: auto, según los núcleos y el codificador)"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "No se pueden guardar los ajustes de cada perfil en %1: %2. Cada perfil conserva los ajustes elegidos hasta que se cierre el programa."},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "No se puede usar el perfil guardado al salir la última vez: %1\n\nEl programa se inicia con %2 en su lugar."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {
