@@ -220,6 +220,8 @@ TextTable chineseTexts()
         {"could not be read within %1 s", "无法在 %1 秒内读取"},
         {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "文件名不是有效的 UTF-8，且无法为其建立其他名称；请重命名该文件后再添加"},
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "本机最多 %1 个：每个处理器核心一个，核心较少时为 %2 个"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "无法将各配置文件的设置保存到 %1：%2。在程序退出之前，每个配置文件都会保留您选择的设置。"},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "无法使用上次退出时保存的配置文件：%1\n\n程序改用 %2 启动。"},
     };
     return {texts, {}};
 }

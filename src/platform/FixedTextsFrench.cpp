@@ -220,6 +220,8 @@ TextTable frenchTexts()
         {"could not be read within %1 s", "n'a pas pu être lu en %1 s"},
         {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "son nom n'est pas en UTF-8 valide et aucun autre nom n'a pu lui être donné ; renommez le fichier pour l'ajouter"},
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "au plus %1 sur cette machine : un par cœur, ou %2 avec moins de cœurs"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "Les réglages de chaque profil ne peuvent pas être enregistrés dans %1 : %2. Chaque profil garde les réglages choisis jusqu’à la fin du programme."},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "Le profil enregistré à la dernière fermeture ne peut pas être utilisé : %1\n\nLe programme démarre avec %2 à la place."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -220,6 +220,8 @@ TextTable germanTexts()
         {"could not be read within %1 s", "konnte nicht innerhalb von %1 s gelesen werden"},
         {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "ihr Name ist kein gültiges UTF-8, und es ließ sich kein anderer Name für sie anlegen; benennen Sie die Datei um, um sie hinzuzufügen"},
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "höchstens %1 auf diesem Rechner: eine je Prozessorkern, oder %2 bei weniger Kernen"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "Die Einstellungen der einzelnen Profile können nicht in %1 gespeichert werden: %2. Jedes Profil behält die gewählten Einstellungen, bis das Programm beendet wird."},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "Das beim letzten Beenden gespeicherte Profil kann nicht verwendet werden: %1\n\nDas Programm startet stattdessen mit %2."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -220,6 +220,8 @@ TextTable spanishTexts()
         {"could not be read within %1 s", "no se pudo leer en %1 s"},
         {"its name is not valid UTF-8 and no other name could be made for it; rename the file to add it", "su nombre no es UTF-8 válido y no se le pudo dar otro nombre; cambie el nombre del archivo para añadirlo"},
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "como máximo %1 en esta máquina: uno por núcleo, o %2 con menos núcleos"},
+        {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "No se pueden guardar los ajustes de cada perfil en %1: %2. Cada perfil conserva los ajustes elegidos hasta que se cierre el programa."},
+        {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "No se puede usar el perfil guardado al salir la última vez: %1\n\nEl programa se inicia con %2 en su lugar."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

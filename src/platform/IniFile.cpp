@@ -1,11 +1,11 @@
 #include "platform/IniFile.h"
 
-#include "platform/AppError.h"
+#include "platform/TextDecoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
+#include <QStringList>
 #include <QSaveFile>
 
 #include <climits>
@@ -13,11 +13,13 @@
 
 namespace {
 
-// Lines are kept as bytes so that a write reproduces every line it does not
-// change exactly, whatever the file holds.
+// The file's lines as text. A write reproduces every line it does not change:
+// a UTF-8 file byte for byte, its byte-order mark and line ends included; a
+// classic Windows-1252 file as the same text, written in UTF-8.
 struct Lines {
-    QList<QByteArray> lines;
+    QStringList lines;
     QByteArray eol = "\n";
+    bool byteOrderMark = false;
 };
 
 Lines readLines(const QString& path)
@@ -29,26 +31,19 @@ Lines readLines(const QString& path)
     const QByteArray data = file.readAll();
     if (data.contains("\r\n"))
         result.eol = "\r\n";
-    result.lines = data.split('\n');
-    if (!result.lines.isEmpty() && result.lines.last().isEmpty())
-        result.lines.removeLast();
-    for (QByteArray& line : result.lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
+    result.byteOrderMark = startsWithByteOrderMark(data);
+    result.lines = textLines(decodeText(data));
     return result;
 }
 
-QString decode(const QByteArray& bytes) { return QString::fromUtf8(bytes).trimmed(); }
-
-bool sameName(const QByteArray& bytes, const QString& name)
+bool sameName(const QString& text, const QString& name)
 {
-    return decode(bytes).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    return text.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QByteArray> sectionName(const QByteArray& line)
+std::optional<QString> sectionName(const QString& line)
 {
-    const QByteArray trimmed = line.trimmed();
+    const QString trimmed = line.trimmed();
     if (!trimmed.startsWith('['))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(']');
@@ -58,11 +53,11 @@ std::optional<QByteArray> sectionName(const QByteArray& line)
 }
 
 struct KeyLine {
-    QByteArray key;
-    QByteArray value;
+    QString key;
+    QString value;
 };
 
-std::optional<KeyLine> keyLine(const QByteArray& line)
+std::optional<KeyLine> keyLine(const QString& line)
 {
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
@@ -78,7 +73,7 @@ struct Place {
     qsizetype insertAt = -1;
 };
 
-Place locate(const QList<QByteArray>& lines, const QString& section, const QString& key)
+Place locate(const QStringList& lines, const QString& section, const QString& key)
 {
     Place place;
     bool inSection = false;
@@ -103,6 +98,52 @@ Place locate(const QList<QByteArray>& lines, const QString& section, const QStri
         }
     }
     return place;
+}
+
+// A value is stored as it is unless it would not read back whole: a line
+// break would split its line, blanks at its ends would be trimmed, a leading
+// quote would be taken for quoting. Such a value is stored in double quotes,
+// with its line breaks and backslashes written "\n", "\r" and "\\".
+QString storedValue(const QString& value)
+{
+    const bool plain = !value.contains(u'\n') && !value.contains(u'\r') && value == value.trimmed()
+                       && !value.startsWith(u'"');
+    if (plain)
+        return value;
+    QString escaped;
+    for (const QChar c : value) {
+        if (c == u'\\')
+            escaped += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else
+            escaped += c;
+    }
+    return u'"' + escaped + u'"';
+}
+
+// The quotes around a value are taken off, as the classic reader takes them
+// off; inside them "\n", "\r" and "\\" stand for a line feed, a carriage
+// return and a backslash, and any other backslash for itself.
+QString valueOf(const QString& stored)
+{
+    const QString text = stored.trimmed();
+    if (text.size() < 2 || !text.startsWith(u'"') || !text.endsWith(u'"'))
+        return text;
+    const QString inner = text.sliced(1, text.size() - 2);
+    QString value;
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar next = i + 1 < inner.size() ? inner[i + 1] : QChar();
+        if (inner[i] != u'\\' || (next != u'n' && next != u'r' && next != u'\\')) {
+            value += inner[i];
+            continue;
+        }
+        value += next == u'n' ? u'\n' : next == u'r' ? u'\r' : u'\\';
+        ++i;
+    }
+    return value;
 }
 
 } // namespace
@@ -139,6 +180,11 @@ bool parseIniInteger(const QString& text, int& value)
     return true;
 }
 
+IniWriteError::IniWriteError(const QString& path, QString reason)
+    : AppError(QStringLiteral("Unable to write to %1").arg(path)), m_reason(std::move(reason))
+{
+}
+
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const
@@ -147,7 +193,7 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     const Place place = locate(file.lines, section, key);
     if (place.keyLine < 0)
         return fallback;
-    return decode(keyLine(file.lines[place.keyLine])->value);
+    return valueOf(keyLine(file.lines[place.keyLine])->value);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int fallback) const
@@ -165,28 +211,28 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     Lines file = readLines(m_path);
     const Place place = locate(file.lines, section, key);
+    const QString stored = storedValue(value);
     if (place.keyLine >= 0) {
-        const QByteArray existingKey = keyLine(file.lines[place.keyLine])->key;
-        file.lines[place.keyLine] = existingKey + '=' + value.toUtf8();
+        const QString existingKey = keyLine(file.lines[place.keyLine])->key;
+        file.lines[place.keyLine] = existingKey + u'=' + stored;
     } else if (place.sectionFound) {
-        file.lines.insert(place.insertAt, key.toUtf8() + '=' + value.toUtf8());
+        file.lines.insert(place.insertAt, key + u'=' + stored);
     } else {
-        file.lines.append('[' + section.toUtf8() + ']');
-        file.lines.append(key.toUtf8() + '=' + value.toUtf8());
+        file.lines.append(u'[' + section + u']');
+        file.lines.append(key + u'=' + stored);
     }
 
-    const QString failure = QStringLiteral("Unable to write to %1").arg(m_path);
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        throw AppError(failure);
+    // A folder that cannot be made fails the opening, with the system's reason.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly))
-        throw AppError(failure);
-    for (const QByteArray& line : file.lines) {
-        out.write(line);
-        out.write(file.eol);
-    }
+        throw IniWriteError(m_path, out.errorString());
+    QByteArray text = file.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& line : file.lines)
+        text += line.toUtf8() + file.eol;
+    out.write(text);
     if (!out.commit())
-        throw AppError(failure);
+        throw IniWriteError(m_path, out.errorString());
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)

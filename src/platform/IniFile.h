@@ -1,11 +1,27 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/AppError.h"
+
 #include <QString>
+
+// A settings file that cannot be written: "Unable to write to <path>", and
+// apart from it the system's reason ("Permission denied") for those who must
+// say why.
+class IniWriteError : public AppError {
+public:
+    IniWriteError(const QString& path, QString reason);
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
 
 // A sections-and-keys settings file with the classic private-profile rules:
 // names match without regard to case, every read goes to the file, and a write
-// changes one value in place while every other line stays as it was.
+// changes one value in place while every other line stays as it was. The file
+// may start with a byte-order mark and may be written in the classic Windows
+// code page; a value that holds a line break or blanks at its ends is stored
+// in quotes, so that it reads back whole.
 class IniFile {
 public:
     explicit IniFile(QString path);
@@ -22,7 +38,7 @@ public:
 
     // Creates the folder, the file, the section and the key as needed. The file
     // is replaced in one step, so a failed write leaves the old one whole.
-    // Throws AppError "Unable to write to <path>" when the file cannot be written.
+    // Throws IniWriteError when the file cannot be written.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);

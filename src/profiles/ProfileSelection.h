@@ -10,9 +10,9 @@
 class IniFile;
 
 // The selected profile and its settings lists. This is their one owner: a
-// selection computes everything the new profile needs first, then stores the
-// previous profile's settings, and only then takes the new profile, so a
-// selection that fails leaves the previous profile whole.
+// selection reads the new profile's block first, so a selection that fails
+// leaves the previous profile whole; then it stores the previous profile's
+// settings and takes the new profile with its stored settings.
 class ProfileSelection final : public QObject {
     Q_OBJECT
 public:
@@ -24,10 +24,12 @@ public:
     ProfileSelection(QString programDir, IniFile& storeFile, StoreUse use = StoreUse::SaveOnChange,
                      QObject* parent = nullptr);
 
-    // Reads the slot's block and stored settings, saves the settings of the
-    // slot the lists hold (unless read-only), and makes the slot the selected
-    // one. Throws AppError, changing nothing, when the block cannot be read
-    // whole or the settings cannot be saved.
+    // Reads the slot's block, saves the settings of the slot the lists hold
+    // (unless read-only), and makes the slot the selected one with its stored
+    // settings. Throws AppError, changing nothing, when the block cannot be
+    // read whole. Settings that cannot be saved do not keep the user on a
+    // profile: the store keeps them until the program ends, and the first
+    // such failure is reported by settingsUnsaved.
     void select(int slot);
 
     // 0 before the first selection.
@@ -39,11 +41,17 @@ public:
 
 signals:
     void selected(int slot);
+    // Once per selection object: the per-profile settings file and why it
+    // cannot be written.
+    void settingsUnsaved(const QString& file, const QString& reason);
 
 private:
+    void saveLists();
+
     QString m_programDir;
     ProfileStore m_store;
     StoreUse m_storeUse;
     SelectedProfile m_profile;
     EncodingLists m_lists;
+    bool m_unsavedReported = false;
 };

@@ -38,7 +38,7 @@ const QList<DefaultsRow> DefaultsTable{
 };
 
 // "0x" and hexadecimal digits, or a decimal integer; nothing else.
-std::optional<int> storedIndex(const QString& text)
+std::optional<int> indexFromText(const QString& text)
 {
     int value = 0;
     if (text.trimmed().startsWith('$') || !parseIniInteger(text, value))
@@ -46,14 +46,13 @@ std::optional<int> storedIndex(const QString& text)
     return value;
 }
 
-void loadIndex(const IniFile& file, const QString& section, const QString& key, int fallback, ChoiceState& list)
+void loadIndex(std::optional<int> stored, int fallback, ChoiceState& list)
 {
     const int count = int(list.choices.size());
     if (fallback < 0 || fallback >= count) {
         const int normal = list.indexOf(ChoiceRole::Quality, Quality::Normal);
         fallback = normal >= 0 ? normal : count - 1;
     }
-    const std::optional<int> stored = storedIndex(file.readString(section, key, QString()));
     const int index = stored.value_or(fallback);
     list.index = index >= 0 && index < count ? index : fallback;
 }
@@ -73,29 +72,48 @@ std::optional<ProfileDefaults> profileDefaults(int slot)
     return std::nullopt;
 }
 
+QString ProfileStore::path() const
+{
+    return m_file.path();
+}
+
+std::optional<int> ProfileStore::storedIndex(int slot, const QString& key) const
+{
+    if (const auto kept = m_unwritten.constFind(slot); kept != m_unwritten.cend())
+        return kept->value(key);
+    return indexFromText(m_file.readString(QString::number(slot), key, QString()));
+}
+
 void ProfileStore::load(int slot, EncodingState& lists) const
 {
     const std::optional<ProfileDefaults> defaults = profileDefaults(slot);
     if (!defaults)
         return;
-    const QString section = QString::number(slot);
     if (!isAudioOnly(slot)) {
-        loadIndex(m_file, section, SizeKey, defaults->size, lists.size);
-        loadIndex(m_file, section, VideoKey, defaults->videoBitrate, lists.video);
+        loadIndex(storedIndex(slot, SizeKey), defaults->size, lists.size);
+        loadIndex(storedIndex(slot, VideoKey), defaults->videoBitrate, lists.video);
     }
-    loadIndex(m_file, section, AudioKey, defaults->audioBitrate, lists.audio);
-    loadIndex(m_file, section, ChannelKey, defaults->channel, lists.channel);
+    loadIndex(storedIndex(slot, AudioKey), defaults->audioBitrate, lists.audio);
+    loadIndex(storedIndex(slot, ChannelKey), defaults->channel, lists.channel);
 }
 
 void ProfileStore::save(int slot, const EncodingState& lists)
 {
     if (!profileDefaults(slot))
         return;
+    QList<std::pair<QString, int>> values;
+    if (!isAudioOnly(slot))
+        values = {{SizeKey, lists.size.index}, {VideoKey, lists.video.index}};
+    values += {{AudioKey, lists.audio.index}, {ChannelKey, lists.channel.index}};
     const QString section = QString::number(slot);
-    if (!isAudioOnly(slot)) {
-        m_file.writeInteger(section, SizeKey, lists.size.index);
-        m_file.writeInteger(section, VideoKey, lists.video.index);
+    try {
+        for (const auto& [key, index] : values)
+            m_file.writeInteger(section, key, index);
+        m_unwritten.remove(slot);
+    } catch (const IniWriteError&) {
+        QHash<QString, int>& kept = m_unwritten[slot];
+        for (const auto& [key, index] : values)
+            kept.insert(key, index);
+        throw;
     }
-    m_file.writeInteger(section, AudioKey, lists.audio.index);
-    m_file.writeInteger(section, ChannelKey, lists.channel.index);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 #include <optional>
 
 class IniFile;
@@ -16,7 +19,9 @@ struct ProfileDefaults {
 std::optional<ProfileDefaults> profileDefaults(int slot);
 
 // The per-profile settings: one section per slot ("1" .. "131") holding the
-// selected item index of each list. Every read and write goes to the file.
+// selected item index of each list. Every read and write goes to the file;
+// what a write could not store is kept here for the rest of the run instead,
+// so that a file the user cannot write loses nothing before the program ends.
 class ProfileStore {
 public:
     explicit ProfileStore(IniFile& file) : m_file(file) {}
@@ -29,9 +34,15 @@ public:
     void load(int slot, EncodingState& lists) const;
 
     // Writes the selected indexes (-1 for none) in the same order. Fillers
-    // write nothing. Throws AppError "Unable to write to <file>".
+    // write nothing. Throws IniWriteError when the file cannot be written,
+    // after keeping the indexes for the next load of the slot.
     void save(int slot, const EncodingState& lists);
 
+    QString path() const;
+
 private:
+    std::optional<int> storedIndex(int slot, const QString& key) const;
+
     IniFile& m_file;
+    QHash<int, QHash<QString, int>> m_unwritten; // slot, key, index
 };

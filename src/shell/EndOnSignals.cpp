@@ -6,13 +6,16 @@
 
 #include <QCoreApplication>
 
-void endOnSignals(MainWindow& window)
+EndOnSignals::EndOnSignals(MainWindow& window) : m_signals(std::make_unique<EndingSignals>())
 {
-    auto* ending = new EndingSignals(&window);
-    QObject::connect(ending, &EndingSignals::received, &window, guarded([&window](int signal) {
+    QObject::connect(m_signals.get(), &EndingSignals::received, &window, guarded([this, &window](int signal) {
+                         m_status = 128 + signal;
                          window.stopBatch();
                          window.close();
-                         // Open dialogs end with the program.
-                         QCoreApplication::exit(128 + signal);
+                         // Open dialogs, and an error box of the start-up, end with
+                         // the program.
+                         QCoreApplication::exit(*m_status);
                      }));
 }
+
+EndOnSignals::~EndOnSignals() = default;

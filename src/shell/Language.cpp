@@ -1,5 +1,7 @@
 #include "shell/Language.h"
 
+#include "platform/TextDecoding.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -8,17 +10,10 @@ LanguageLine readLanguageLine(const QString& path, int number)
     QFile file(path);
     if (number < 1 || !file.open(QIODevice::ReadOnly))
         return {};
-    for (int count = 1; !file.atEnd(); ++count) {
-        QByteArray bytes = file.readLine();
-        if (count < number)
-            continue;
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        return {true, QString::fromUtf8(bytes)};
-    }
-    return {};
+    const QStringList lines = textLines(decodeText(file.readAll()));
+    if (number > lines.size())
+        return {};
+    return {true, lines[number - 1]};
 }
 
 QStringList languageFiles(const QString& programDir, UiLanguage language)

@@ -8,8 +8,8 @@
 #include <functional>
 
 
-// Line n of a language file; not found when the file cannot be read or is
-// shorter than n lines.
+// Line n of a language file, in UTF-8 or the classic Windows code page; not
+// found when the file cannot be read or is shorter than n lines.
 struct LanguageLine {
     bool found = false;
     QString line;

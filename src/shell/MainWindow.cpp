@@ -13,6 +13,7 @@
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
 #include "probe/TimeText.h"
+#include "profiles/DefaultProfile.h"
 #include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
@@ -35,6 +36,15 @@
 namespace {
 constexpr QSize CanvasSize{781, 558};
 const char* const QuitQuestion = UI_TEXT("The convertion is processing, are you sure to quit?");
+
+// Shown once the event loop runs, so that no box opens in the middle of a
+// selection or of the start-up.
+void noticeLater(QObject* context, const QString& text)
+{
+    QMetaObject::invokeMethod(
+        context, [text] { desktop().message(Desktop::Box::Warning, text, Desktop::Buttons::Ok); },
+        Qt::QueuedConnection);
+}
 } // namespace
 
 MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
@@ -206,6 +216,12 @@ void MainWindow::connectOwners()
     connect(m_fileList, &FileListView::clickedOnList, this, guarded([this] { listClicked(); }));
     connect(m_fileList, &FileListView::draggedOver, this, guarded([this] { updateCommandStates(); }));
     connect(&m_profiles, &ProfileSelection::selected, this, guarded([this] { m_files.refreshOutputSizes(); }));
+    connect(&m_profiles, &ProfileSelection::settingsUnsaved, this,
+            guarded([this](const QString& file, const QString& reason) {
+                noticeLater(this, translated("The settings of each profile cannot be saved in %1: %2. Each profile "
+                                             "keeps the settings you choose until the program ends.")
+                                      .arg(file, reason));
+            }));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -284,11 +300,27 @@ void MainWindow::loadSettings()
                        m_mainSettings->audioPanelFirst());
     m_outputFolder = m_mainSettings->outputFolder();
     m_outputFolderEdit->setText(m_outputFolder);
-    const int profile = m_mainSettings->startProfile(m_location.exeFileName);
-    selectProfile(profile);
-    m_chooser->showSelectedRow(profile);
+    selectStartProfile(m_mainSettings->startProfile(m_location.exeFileName));
+    m_chooser->showSelectedRow(m_profiles.slot());
     m_finishAction = m_mainSettings->finishAction();
     m_jobChoice = m_mainSettings->jobChoice();
+}
+
+// A saved profile whose block cannot be read would end every start: the
+// window starts on the profile proposed for its name instead, and says why.
+void MainWindow::selectStartProfile(int saved)
+{
+    const int proposed = DefaultProfileForName(m_location.exeFileName);
+    try {
+        selectProfile(saved);
+    } catch (const AppError& error) {
+        if (saved == proposed)
+            throw;
+        selectProfile(proposed);
+        noticeLater(this, translated("The profile saved at the last exit cannot be used: %1\n\nThe program starts "
+                                     "with %2 instead.")
+                              .arg(error.text(), m_profiles.profile().ProfileName));
+    }
 }
 
 void MainWindow::selectProfile(int slot)

@@ -83,7 +83,8 @@ public:
 
     // Makes a profile slot the selected one: the previous slot's settings are
     // stored, the new slot's block and settings loaded, and its name shown.
-    // Throws AppError, leaving the previous profile whole, when that fails.
+    // Throws AppError, leaving the previous profile whole, when the block
+    // cannot be read.
     void selectProfile(int slot);
 
     // The commands of the window; the menus, the image buttons and the skin
@@ -174,6 +175,7 @@ private:
     void placeNamePicture();
     void layOutControls();
     void loadSettings();
+    void selectStartProfile(int saved);
     void saveSettings();
     bool mayClose();
 

@@ -59,8 +59,11 @@ int main(int argc, char** argv)
     const ProgramLocation program = runningProgram();
     app.setWindowIcon(programIcon(program.programDir));
     MainWindow window(program);
-    endOnSignals(window);
+    const EndOnSignals ending(window);
     window.show();
+    // A signal that came while a start-up error box was open closed the box.
+    if (const std::optional<int> status = ending.endingStatus())
+        return *status;
     // Files named on the command line (a file manager's "Open with") are
     // added as if chosen in the add-files dialog; Qt has taken its own
     // options out already, and after "--" every argument is a file.

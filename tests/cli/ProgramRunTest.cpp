@@ -583,4 +583,33 @@ TEST_F(ProgramRunTest, JobsStopAtWhatTheMachineRunsSideBySide)
         << help.out().toStdString();
 }
 
+// Four lines lost from "profiles.pop" (the block of slot 4): the AVC profile
+// after it still converts with its own block, not with the RealMedia block
+// that stood at its place, and the profile whose block is gone fails with a
+// reason that names the file, the profile and what is missing.
+TEST_F(ProgramRunTest, AShiftedProfileFileGivesEachProfileItsOwnBlock)
+{
+    QList<QByteArray> profiles = contents(VC_PROGRAM_DIR "profiles.pop").split('\n');
+    ASSERT_EQ(profiles.value(12), "4 MP4-MPEG-4 Video(*.mp4)");
+    profiles.remove(12, 4);
+    const QString folder =
+        programFolderWith(session, {{"profiles.pop", profiles.join('\n')}, {"VideoConverter", contents(BuiltProgram)}});
+    QFile::setPermissions(folder + "VideoConverter", QFile::ReadOwner | QFile::ExeOwner);
+    const QString clip = copyClip(Clip::SmallH264AacMp4, "in/clip.mp4");
+
+    Program avc(session, folder + "VideoConverter");
+    avc.run({"--convert", "--profile", "5", "--output", "out", clip});
+    EXPECT_EQ(avc.status(), 0) << avc.err().toStdString();
+    const Probed probed = ffprobe(session.path("out/clip.mp4"));
+    EXPECT_EQ(probed.videoCodec, "h264");
+    EXPECT_EQ(probed.channels, 2);
+
+    Program gone(session, folder + "VideoConverter");
+    gone.run({"--convert", "--profile", "4", "--output", "out", clip});
+    EXPECT_EQ(gone.status(), 1);
+    EXPECT_EQ(gone.err(), "VideoConverter: The profile file " + folder + "profiles.pop has no block for profile 4 "
+                          "(MP4-MPEG-4 Video(*.mp4)): no line reads \"4 MP4-MPEG-4 Video(*.mp4)\".\n");
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({"clip.mp4"})) << "nothing more is written";
+}
+
 } // namespace

@@ -43,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::Values(
     ReadCase{"first of two sections wins", "[s]\nk=1\n[s]\nk=2\n", "s", "k", "1"},
     ReadCase{"missing section", "[a]\nk=1\n", "b", "k", "<default>"},
     ReadCase{"binary garbage", QByteArray("\x00\xff\xfe[\x01=\x02\n\x80", 10), "s", "k", "<default>"},
-    ReadCase{"value keeps later equals signs", "[s]\nk=a=b\n", "s", "k", "a=b"}),
+    ReadCase{"value keeps later equals signs", "[s]\nk=a=b\n", "s", "k", "a=b"},
+    ReadCase{"byte-order mark before the first section", "\xEF\xBB\xBF[output]\npath=/a/\n", "output", "path", "/a/"},
+    ReadCase{"classic Windows code page", "[output]\npath=/Vid\xE9os \x96 \x80/\n", "output", "path",
+             QString::fromUtf8("/Vidéos – €/")},
+    ReadCase{"quotes are taken off", "[s]\nk=\" a \"\n", "s", "k", " a "},
+    ReadCase{"a Windows path in quotes keeps its backslashes", "[s]\nk=\"C:\\My Video\\\"\n", "s", "k",
+             "C:\\My Video\\"}),
     [](const auto& info) { return caseName(info.param.name); });
 
 TEST(IniFile, MissingFileReadsAsDefaultsAndIsNotCreated)
@@ -106,9 +112,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::Values(
               "[a]\nk=1\nn=5\n\n[b]\nj=2\n"},
     WriteCase{"new section at the end", "[a]\nk=1\n", "b", "k", "2", "[a]\nk=1\n[b]\nk=2\n"},
     WriteCase{"CR LF file stays CR LF", "[a]\r\nk=1\r\n", "a", "k", "2", "[a]\r\nk=2\r\n"},
-    WriteCase{"garbage lines are kept byte for byte", QByteArray("\xff\xfe junk\n[a]\nk=1\n"), "a", "k", "3",
-              QByteArray("\xff\xfe junk\n[a]\nk=3\n")}),
+    WriteCase{"a classic Windows code page file keeps its text, in UTF-8", QByteArray("\xff\xfe junk\n[a]\nk=1\n"),
+              "a", "k", "3", "\xC3\xBF\xC3\xBE junk\n[a]\nk=3\n"},
+    WriteCase{"the byte-order mark stays", "\xEF\xBB\xBF[a]\r\nk=1\r\n", "a", "k", "2", "\xEF\xBB\xBF[a]\r\nk=2\r\n"}),
     [](const auto& info) { return caseName(info.param.name); });
+
+// A value is stored so that it reads back whole: one that a line break would
+// split, or whose blanks or leading quote the reading would take off, in
+// quotes; every other one as it is, as classic files hold it.
+TEST(IniFile, ValuesReadBackWhole)
+{
+    struct Case {
+        QString value;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"/home/u/My Video/", "/home/u/My Video/"},
+        {"C:\\My Video\\", "C:\\My Video\\"},
+        {"a \"b\"", "a \"b\""},
+        {"", ""},
+        {"/v/new\nline/", "\"/v/new\\nline/\""},
+        {"/v/cr\r\nlf/", "\"/v/cr\\r\\nlf/\""},
+        {" lead", "\" lead\""},
+        {"trail\t", "\"trail\t\""},
+        {"\"quoted\"", "\"\"quoted\"\""},
+        {"\"", "\"\"\""},
+        {"back\\n\n", "\"back\\\\n\\n\""},
+    };
+    TestSession session;
+    for (const Case& c : cases) {
+        const QString path = session.writeFile("v.ini", "[s]\nbefore=1\n");
+        IniFile ini(path);
+        ini.writeString("s", "k", c.value);
+        ini.writeString("s", "after", "2");
+        EXPECT_EQ(contents(path), "[s]\nbefore=1\nk=" + c.stored + "\nafter=2\n") << c.value.toStdString();
+        EXPECT_EQ(ini.readString("s", "k", "<default>"), c.value) << c.stored.toStdString();
+        EXPECT_EQ(ini.readInteger("s", "after", 0), 2) << c.stored.toStdString();
+    }
+}
 
 TEST(IniFile, WriteFailureNamesTheFileAndLeavesNothingBehind)
 {
@@ -120,8 +161,9 @@ TEST(IniFile, WriteFailureNamesTheFileAndLeavesNothingBehind)
     try {
         ini.writeString("s", "k", "v");
         FAIL() << "the write should have failed";
-    } catch (const AppError& error) {
+    } catch (const IniWriteError& error) {
         EXPECT_EQ(error.text(), "Unable to write to " + blocker + "/settings.ini");
+        EXPECT_EQ(error.reason(), "Not a directory");
     }
     EXPECT_EQ(contents(blocker), "x");
 }

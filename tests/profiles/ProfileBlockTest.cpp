@@ -7,6 +7,8 @@
 #include "profiles/SelectedProfile.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,117 @@ TEST_F(ProfileBlock, ABlockThatCannotBeReadWholeIsAnError)
             EXPECT_TRUE(error.text().contains(QString::number(c.slot))) << c.name << ": " << error.what();
             EXPECT_TRUE(error.text().contains(QLatin1String(c.says))) << c.name << ": " << error.what();
             EXPECT_TRUE(error.text().contains("profiles.pop")) << c.name << ": " << error.what();
+        }
+    }
+}
+
+QList<QByteArray> shippedLines()
+{
+    QFile file(QStringLiteral(VC_PROGRAM_DIR) + ProfileFileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray>& lines) { return lines.join('\n') + '\n'; }
+
+bool sameBlock(const ::ProfileBlock& a, const ::ProfileBlock& b)
+{
+    return a.sizes == b.sizes && a.bitrates == b.bitrates && a.options == b.options;
+}
+
+// Four lines lost before a block no longer hand it to the profile before it:
+// each profile finds the block headed by its number and name, and the one
+// whose block is gone is told so instead of converting with another's.
+TEST_F(ProfileBlock, BlocksAreFoundBySlotAndCheckedByName)
+{
+    const QString shipped = QStringLiteral(VC_PROGRAM_DIR) + ProfileFileName;
+    QList<QByteArray> lines = shippedLines();
+    ASSERT_EQ(lines[12], "4 MP4-MPEG-4 Video(*.mp4)");
+    lines.remove(12, 4);
+    writeFile(joined(lines));
+    const QString path = session.path("program/profiles.pop");
+    for (int slot = FirstSlot; slot <= LastSlot; ++slot) {
+        if (hasName(slot) && slot != 4) {
+            EXPECT_TRUE(sameBlock(readProfileBlock(path, slot), readProfileBlock(shipped, slot))) << slot;
+        }
+    }
+    EXPECT_EQ(select(5).profile.ProfileOptions, readProfileBlock(shipped, 5).options);
+    try {
+        readProfileBlock(path, 4);
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.text(), "The profile file " + path + " has no block for profile 4 (MP4-MPEG-4 Video(*.mp4)): "
+                                    "no line reads \"4 MP4-MPEG-4 Video(*.mp4)\".");
+    }
+}
+
+// Damage that would give a profile another one's lines names the file, the
+// profile and what is missing; a classic file, whose first lines are free
+// text or names alone, is still read by the place of its blocks.
+TEST_F(ProfileBlock, DamagedAndClassicFiles)
+{
+    const QList<QByteArray> shipped = shippedLines();
+    auto without = [&](qsizetype from, qsizetype count) {
+        QList<QByteArray> lines = shipped;
+        lines.remove(from, count);
+        return joined(lines);
+    };
+    auto replaced = [&](qsizetype at, const QByteArray& line) {
+        QList<QByteArray> lines = shipped;
+        lines[at] = line;
+        return joined(lines);
+    };
+    // Line 1 of every block the profile's name alone, as classic files have it.
+    QByteArray named;
+    for (int slot = 1; slot <= LastRow; ++slot) {
+        named += (hasName(slot) ? catalogueName(slot).toUtf8() : QByteArray("filler")) + '\n';
+        named += shipped[4 * slot - 3] + '\n' + shipped[4 * slot - 2] + '\n' + shipped[4 * slot - 1] + '\n';
+    }
+    const qsizetype block4 = named.indexOf("MP4-MPEG-4 Video(*.mp4)");
+    const QByteArray namedShifted = QByteArray(named).remove(block4, named.indexOf("MP4-MPEG-4 AVC") - block4);
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int slot;
+        QString says; // empty: the slot's own block is read
+    };
+    const Case cases[] = {
+        {"the options line of a block lost", without(15, 1), 4,
+         "has a short block for profile 4 (MP4-MPEG-4 Video(*.mp4)): the next block, \"5 MP4-MPEG-4 AVC "
+         "Video(*.mp4)\", begins where its encoder options line belongs."},
+        {"the block after it still whole", without(15, 1), 5, ""},
+        {"the sizes line lost", without(13, 1), 4, "has a short block for profile 4"},
+        {"a block numbered for one profile and named for another", replaced(16, "5 RM-Real Video(*.rm)"), 5,
+         "has no block for profile 5 (MP4-MPEG-4 AVC Video(*.mp4)): the block numbered 5 is headed \"5 RM-Real "
+         "Video(*.rm)\", another profile."},
+        {"the name retyped", replaced(104, "27 ipod(320x240)mpeg-4 codec(*.mp4)"), 27, ""},
+        {"the file ends inside the last block", without(523, 5), 131,
+         "ends before the encoder options line of profile 131 (MKV - WMV Movie(*.mkv))."},
+        {"the name alone", named, 27, ""},
+        {"the name alone, a block lost before", namedShifted, 5,
+         "has no block for profile 5 (MP4-MPEG-4 AVC Video(*.mp4)): the block in its place is headed \"RM-Real "
+         "Video(*.rm)\", another profile."},
+        {"the classic Windows code page", QString::fromUtf8(joined(shipped)).toLatin1(), 27, ""},
+    };
+    const QString path = session.path("program/profiles.pop");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.file);
+        if (c.says.isEmpty()) {
+            const ::ProfileBlock expected{QString::fromUtf8(shipped[4 * c.slot - 3]),
+                                          QString::fromUtf8(shipped[4 * c.slot - 2]),
+                                          QString::fromUtf8(shipped[4 * c.slot - 1])};
+            EXPECT_TRUE(sameBlock(readProfileBlock(path, c.slot), expected));
+            continue;
+        }
+        try {
+            readProfileBlock(path, c.slot);
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.text().startsWith("The profile file " + path + ' ' + c.says)) << error.what();
         }
     }
 }

@@ -21,13 +21,15 @@ QStringList programProfileLines()
     return lines;
 }
 
-// The file the program ships: a block for every row, fillers included, and for
-// each profile sizes, five rising bitrates and options the command line can
-// take as they are.
+// The file the program ships: a block for every row, fillers included, each
+// headed by its number and name, and for each profile sizes, five rising
+// bitrates and options the command line can take as they are.
 TEST(ProgramProfileFile, EveryBlockIsWellFormed)
 {
     const QStringList lines = programProfileLines();
     ASSERT_EQ(lines.size(), 4 * LastRow);
+    for (int row = 1; row <= LastRow; ++row)
+        EXPECT_EQ(lines[4 * row - 4], profileBlockHeading(row));
     const QRegularExpression frameSize(QStringLiteral("^[1-9][0-9]*x[1-9][0-9]*(\\([^ ()]+\\))?$"));
     for (int slot = 1; slot <= LastSlot; ++slot) {
         if (!hasName(slot))

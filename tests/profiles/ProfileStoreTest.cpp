@@ -1,4 +1,3 @@
-#include "platform/AppError.h"
 #include "platform/IniFile.h"
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
@@ -7,6 +6,7 @@
 #include "profiles/SelectedProfile.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -193,27 +193,38 @@ TEST_F(ProfileStoreTest, TheAudioRowsOfTheDevicePagesAndMkvWmvAreSavedToo)
     EXPECT_EQ(file.readString("33", "size", "none"), "none");
 }
 
-// A selection that cannot save the previous profile's settings changes
-// nothing: the previous profile stays whole, its name, options and lists.
-TEST_F(ProfileStoreTest, AFailedWriteLeavesThePreviousProfileWhole)
+// A per-profile file that cannot be written does not keep the user on one
+// profile: the selections go on, each profile keeps its choices until the
+// program ends, and the failure is reported once, with its reason.
+TEST_F(ProfileStoreTest, AnUnwritableFileStillLetsTheUserSwitch)
 {
-    session.writeFile("blocker", "x");
-    Selection blocked(session.path("blocker/pro VideoConverter.ini"));
-    blocked.select(104);
-    const SelectedProfile before = blocked.selection.profile();
-    const EncodingState lists = blocked.lists.state();
-    QSignalSpy selected(&blocked.selection, &ProfileSelection::selected);
-    try {
-        blocked.select(17);
-        FAIL() << "no error";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.text(), "Unable to write to " + session.path("blocker/pro VideoConverter.ini"));
-    }
-    EXPECT_EQ(blocked.selection.slot(), 104);
-    EXPECT_EQ(blocked.selection.profile(), before);
-    EXPECT_EQ(blocked.selection.profile().OutputExtension(), ".avi");
-    EXPECT_EQ(blocked.lists.state(), lists);
-    EXPECT_EQ(selected.count(), 0);
+    QDir().mkpath(ini); // a folder where the file should be: no write succeeds, not even for root
+    QSignalSpy unsaved(&selection.selection, &ProfileSelection::settingsUnsaved);
+    selection.select(104);
+    lists.cb_videobitrate.setIndex(3);
+    selection.select(27);
+    EXPECT_EQ(selection.selection.slot(), 27);
+    EXPECT_EQ(selection.selection.profile().ProfileName, catalogueName(27));
+    EXPECT_EQ(lists.cb_size.texts(), (QStringList{"320x240", "320x180(16:9)"}));
+    lists.cb_size.setIndex(1);
+    selection.select(17);
+    selection.select(104);
+    EXPECT_EQ(text(lists.cb_videobitrate), LowQuality);
+    selection.select(27);
+    EXPECT_EQ(lists.cb_size.index(), 1);
+
+    ASSERT_EQ(unsaved.count(), 1);
+    EXPECT_EQ(unsaved[0][0].toString(), ini);
+    EXPECT_EQ(unsaved[0][1].toString(), "Filename refers to a directory");
+}
+
+// Selecting the profile that is selected stores and keeps what was changed.
+TEST_F(ProfileStoreTest, SelectingTheSameProfileAgainKeepsItsChanges)
+{
+    selection.select(104);
+    lists.cb_videobitrate.setIndex(3);
+    selection.select(104);
+    EXPECT_EQ(text(lists.cb_videobitrate), LowQuality);
 }
 
 // The real "profiles.pop" and the defaults table fit: whatever profile came

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     ScriptedDesktopScope desktop;
     desktop->fileChoices.push_back({QString::fromLocal8Bit(argv[1])});
     MainWindow window(testProgram());
-    endOnSignals(window);
+    const EndOnSignals ending(window);
     window.show();
     window.findChild<QLineEdit*>(QStringLiteral("ed_output"))->setText(QStringLiteral("~/out"));
     window.addFiles();

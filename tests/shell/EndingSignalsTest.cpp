@@ -6,6 +6,7 @@
 #include "shell/ProgramNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,52 @@ TEST(EndingSignals, TheProgramLeavesNoEncoderAndNoOutputBehind)
             EXPECT_EQ(program.exitCode(), 128 + c.signal);
             const MainSettings saved(settingsFolder() + mainSettingsFileName(appBaseName("VideoConverter")));
             EXPECT_EQ(saved.outputFolder(), out) << "the settings are saved";
+        }
+    }
+}
+
+// Whether the process catches the signal (its handler is installed).
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+// A start-up that fails holds the program in its error box before the event
+// loop runs; a logout or a kill then still ends it, with the usual status,
+// instead of leaving a process without a window.
+TEST(EndingSignals, EndTheProgramWhileItsStartUpErrorBoxIsOpen)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        TestSession session;
+        QFile built(QStringLiteral(VC_PROGRAM_FILE));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        // No "profiles.pop": no profile can be selected, so the start-up fails.
+        const QString folder =
+            programFolderWith(session, {{"profiles.pop", QByteArray()}, {"VideoConverter", built.readAll()}});
+        QFile::setPermissions(folder + "VideoConverter", QFile::ReadOwner | QFile::ExeOwner);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(folder + "VideoConverter");
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitUntil([&] { return catches(program.processId(), signal); }, 20000));
+
+        ::kill(pid_t(program.processId()), signal);
+        EXPECT_TRUE(program.waitForFinished(10000)) << "the program ends";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + signal);
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
         }
     }
 }

@@ -53,6 +53,17 @@ TEST(Language, LoneLineFeedsEndLinesToo)
     EXPECT_EQ(f.messages.text(3), "three");
 }
 
+// A file written on Windows in its classic code page shows its letters; a
+// byte-order mark is no part of the first message.
+TEST(Language, ClassicWindowsFilesAndByteOrderMarks)
+{
+    Fixture classic("Bienvenue \xE0 bord \x96 \x93Vid\xE9o\x94\r\n\x80 2\r\n");
+    EXPECT_EQ(classic.messages.text(1), QString::fromUtf8("Bienvenue à bord – “Vidéo”"));
+    EXPECT_EQ(classic.messages.text(2), QString::fromUtf8("€ 2"));
+    Fixture marked("\xEF\xBB\xBF" "Bienvenue \xC3\xA0 bord\r\n");
+    EXPECT_EQ(marked.messages.text(1), QString::fromUtf8("Bienvenue à bord"));
+}
+
 TEST(Language, ReadAfreshAtEveryCall)
 {
     Fixture f("old\n");

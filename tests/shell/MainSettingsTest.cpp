@@ -59,6 +59,25 @@ TEST(MainSettings, SaveThenLoadRoundTrips)
                                     "[plane]\nvideo=0\naudio=1\n");
 }
 
+// An output folder whose name holds a line break, or blanks at its ends, is
+// the folder the next run writes to; a file saved with a byte-order mark in
+// front keeps its first section.
+TEST(MainSettings, EveryFolderNameAndEveryFileReadsBackWhole)
+{
+    TestSession session;
+    const QString path = session.path("m.ini");
+    for (const QString& folder : {session.home() + "two\nlines/", session.home() + " blank at both ends /"}) {
+        MainSettings(path).save(SavedSettings{folder, 104, 12, FinishOpenFolder, false, false, 2});
+        const MainSettings loaded(path);
+        EXPECT_EQ(loaded.outputFolder(), folder);
+        EXPECT_EQ(loaded.profile(1), 104) << "the keys after the folder are read too";
+        EXPECT_FALSE(loaded.videoPanelFirst());
+    }
+    const MainSettings marked(session.writeFile("bom.ini", "\xEF\xBB\xBF[output]\r\npath=/v/\r\n[profiles]\r\nselcetsubindex=27\r\n"));
+    EXPECT_EQ(marked.outputFolder(), "/v/");
+    EXPECT_EQ(marked.profile(1), 27);
+}
+
 TEST(MainSettings, AFailedWriteStopsTheSaveThere)
 {
     TestSession session;

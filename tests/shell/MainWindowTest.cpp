@@ -82,6 +82,44 @@ TEST_F(MainWindowTest, AFailedStartUpIsReportedAndClosesTheWindow)
     EXPECT_FALSE(QFile::exists(mainIni())) << "settings never loaded are not saved over";
 }
 
+// A saved profile whose block is damaged does not end every start: the
+// window starts on the profile proposed for its name, and says why once.
+// When that one cannot be read either, the start-up fails as any other.
+TEST_F(MainWindowTest, ADamagedSavedProfileStartsOnTheProposedOne)
+{
+    QFile shipped(QStringLiteral(VC_PROGRAM_DIR "profiles.pop"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = shipped.readAll().split('\n');
+    ASSERT_EQ(lines[412], "104 AVI - XviD Movie(*.avi)");
+    lines[414] = "many";
+    const QString folder = programFolderWith(session, {{"profiles.pop", lines.join('\n')}});
+    session.writeFile("config/ipod converter.ini", "[profiles]\nselcetindex=1\nselcetsubindex=104\n");
+
+    MainWindow main(ProgramLocation{folder, "ipod converter"});
+    main.show();
+    EXPECT_TRUE(main.startedUp());
+    EXPECT_EQ(main.profiles().slot(), 27);
+    EXPECT_EQ(main.skinObjects().profileName->text(), "iPod(320×240)MPEG-4 Codec(*.mp4)");
+    ASSERT_TRUE(waitUntil([&] { return !desktop->messages.isEmpty(); }, 2000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
+    EXPECT_EQ(desktop->messages[0].text,
+              "The profile saved at the last exit cannot be used: The block of profile 104 (AVI - XviD Movie(*.avi)) in "
+              "profiles.pop has no five video bitrates (\"many\").\n\nThe program starts with "
+              "iPod(320×240)MPEG-4 Codec(*.mp4) instead.");
+
+    desktop->messages.clear();
+    session.writeFile("config/ipod converter.ini", "[profiles]\nselcetsubindex=27\n");
+    lines[106] = "many";
+    session.writeFile("program/profiles.pop", lines.join('\n'));
+    MainWindow failing(ProgramLocation{folder, "ipod converter"});
+    failing.show();
+    EXPECT_FALSE(failing.startedUp());
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
+}
+
 TEST_F(MainWindowTest, QuittingWhileIdleSavesWithoutAsking)
 {
     MainWindow main(testProgram());

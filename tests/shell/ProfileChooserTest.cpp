@@ -177,26 +177,28 @@ TEST_F(Chooser, TheChooserIsRefusedDuringAConversion)
     main().stopBatch();
 }
 
-// A profile whose change cannot be stored is not taken: the error is shown
-// and the profile before stays whole, its name, its output type and its
-// settings.
-TEST_F(Chooser, AProfileThatCannotBeSavedLeavesThePreviousOneWhole)
+// A per-profile file that cannot be written does not keep the user on one
+// profile: every click selects, and the user is told once, not at every
+// click, that the choices cannot be saved and why.
+TEST_F(Chooser, AProfileFileThatCannotBeWrittenStillLetsTheUserSwitch)
 {
-    QDir().mkpath(session.configFolder() + "pro VideoConverter.ini"); // a folder where the file should be
+    const QString file = session.configFolder() + "pro VideoConverter.ini";
+    QDir().mkpath(file); // a folder where the file should be
     start();
-    const QString name = main().profiles().profile().ProfileName;
-    const QStringList sizes = main().profiles().lists().cb_size.texts();
-    main().openProfileChooser();
-    chooser().categoryEntered(2);
-    chooser().row(17)->clicked();
+    for (int row : {17, 27, 104, 17}) {
+        main().openProfileChooser();
+        chooser().categoryEntered(categoryOfRow(row));
+        chooser().row(row)->clicked();
+        EXPECT_EQ(main().profiles().slot(), row);
+        EXPECT_EQ(main().skinObjects().profileName->text(), catalogueName(row));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !desktop->messages.isEmpty(); }, 2000));
+    QCoreApplication::processEvents();
     ASSERT_EQ(desktop->messages.size(), 1);
-    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Error);
-    EXPECT_TRUE(desktop->messages[0].text.startsWith("Unable to write to ")) << desktop->messages[0].text.toStdString();
-    EXPECT_EQ(main().profiles().slot(), 1);
-    EXPECT_EQ(main().profiles().profile().OutputExtension(), ".asf");
-    EXPECT_EQ(main().skinObjects().profileName->text(), name);
-    EXPECT_EQ(main().profiles().lists().cb_size.texts(), sizes);
-    chooser().close();
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Warning);
+    EXPECT_EQ(desktop->messages[0].text, "The settings of each profile cannot be saved in " + file
+                                             + ": Filename refers to a directory. Each profile keeps the settings you "
+                                               "choose until the program ends.");
 }
 
 TEST_F(Chooser, SinglePageEditions)
