@@ -1,10 +1,15 @@
 #include "encoder/AmrConversion.h"
 #include "encoder/AmrPipeline.h"
+#include "encoder/CommandWords.h"
 #include "encoder/EncoderModes.h"
 #include "encoder/OptionTranslation.h"
+#include "encoder/OutputCheck.h"
 #include "encoder/OutputPart.h"
+#include "encoder/OutputPlan.h"
+#include "encoder/OwnLine.h"
 #include "encoder/ProgressRewriter.h"
 #include "encoder/SourceAdaptation.h"
+#include "encoder/ToolProcess.h"
 #include "encoder/ToolRun.h"
 #include "encoder/WriteAll.h"
 
@@ -26,20 +31,31 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Runs the job, written to the command's output.
-int carryOut(const std::vector<std::string>& command)
+// Runs the job, written to the command's output. A failure's reason is the
+// last message.
+int carryOut(const std::vector<std::string>& command, bool inputHasAudio)
 {
     if (const auto amr = amrConversionOf(command))
-        return convertWithAmr(*amr);
+        return convertWithAmr(*amr, inputHasAudio);
     std::vector<std::string> toFfmpeg = command;
     toFfmpeg.back() = ffmpegFileName(toFfmpeg.back());
     ProgressRewriter rewriter;
-    const int status = runShowingProgress(ffmpegCommand(toFfmpeg), rewriter);
-    if (status == 0 && rewriter.outputCutShort()) {
-        writeAll(STDERR_FILENO, "Conversion failed!\n");
-        return 1;
-    }
-    return status;
+    const ShownRun run = runShowingProgress(ffmpegCommand(toFfmpeg), rewriter);
+    if (run.failure)
+        sayOwnLine(*run.failure);
+    return run.status;
+}
+
+// Whether the file ffmpeg wrote holds what was planned; says why not.
+bool holdsThePlan(const std::string& path, const OutputPlan& plan)
+{
+    std::string error;
+    const std::optional<WrittenOutput> written = readWrittenOutput(path, error);
+    const std::optional<std::string> fault =
+        written ? outputFault(plan, *written) : "the output cannot be read: " + error;
+    if (fault)
+        sayOwnLine(*fault);
+    return !fault;
 }
 
 } // namespace
@@ -48,7 +64,7 @@ int convert(const std::vector<std::string>& classicArguments)
 {
     if (classicArguments.size() < 2) {
         ProgressRewriter rewriter;
-        return runShowingProgress(ffmpegCommand(classicArguments), rewriter);
+        return runShowingProgress(ffmpegCommand(classicArguments), rewriter).status;
     }
     const std::string& output = classicArguments.back();
     // Refused before any work, in ffmpeg's words; ffmpeg itself sees only the
@@ -58,7 +74,18 @@ int convert(const std::vector<std::string>& classicArguments)
         return 1;
     }
     const OutputPart part(output);
-    std::vector<std::string> command = adaptedToSource(classicArguments, probedSource(classicArguments));
+    // The input is read once, before ffmpeg starts: what it holds then is what
+    // the output must hold.
+    const FirstInput input = firstInputOf(classicArguments);
+    const std::optional<SourceFacts> source =
+        input.name.empty() ? std::nullopt : readSourceFacts(input.name, input.format);
+    const OutputPlan plan = planOutput(classicArguments, source);
+    if (plan.refusal) {
+        sayOwnLine(*plan.refusal);
+        return part.finish(1);
+    }
+
+    std::vector<std::string> command = adaptedToSource(classicArguments, source.value_or(SourceFacts{}));
     command.back() = part.path();
     if (part.used()) {
         // The temporary file may be there already, reserved by the program.
@@ -66,5 +93,11 @@ int convert(const std::vector<std::string>& classicArguments)
         if (!has(command, "-y"))
             command.insert(command.begin(), "-y");
     }
-    return part.finish(carryOut(command));
+    int status = carryOut(command, !source || source->audio.present);
+    // Only a file of the job's own is read back, and one of a container the
+    // name promises; a missing one is for publishing to report.
+    if (status == 0 && part.used() && plan.format && endingSignalReceived() == 0 && exists(part.path())
+        && !holdsThePlan(part.path(), plan))
+        status = 1;
+    return part.finish(status);
 }
