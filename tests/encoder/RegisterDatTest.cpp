@@ -163,7 +163,7 @@ TEST(RegisterDat, AnOutputCutShortByAFullDiskFails)
         EXPECT_EQ(QFile::exists(out), c.converts) << "a cut-short file never takes the final name";
         EXPECT_TRUE(QDir(session.path("")).entryList({"*.vcpart.*"}, QDir::Hidden | QDir::Files).isEmpty());
         if (!c.converts) {
-            EXPECT_TRUE(output.contains("File too large")) << output.toStdString();
+            EXPECT_TRUE(output.trimmed().endsWith("\nregister.dat: File too large")) << output.toStdString();
         }
     }
 }
