@@ -34,7 +34,8 @@ struct SourceFacts {
 };
 
 // The facts of an input, read in this process with the system's libavformat,
-// as the given format ("-f") when one is given; none when it cannot be read
-// (ffmpeg then refuses it in its own words) or is read through a device
-// ("-f lavfi") that only ffmpeg has.
+// as the given format ("-f") when one is given. None when it cannot be read
+// (ffmpeg then refuses it in its own words), and for anything but a plain
+// file: what is read from a pipe or a device is gone for ffmpeg, and a
+// device ("-f lavfi") only ffmpeg has.
 std::optional<SourceFacts> readSourceFacts(const std::string& input, const std::string& inputFormat);

@@ -5,6 +5,8 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,9 @@ void addStream(SourceFacts::Track& track, std::optional<double> seconds)
 
 std::optional<SourceFacts> readSourceFacts(const std::string& input, const std::string& inputFormat)
 {
+    struct stat info {};
+    if (::stat(input.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
     // The encoder's messages tell of the input; this reading keeps quiet.
     av_log_set_level(AV_LOG_QUIET);
     const AVInputFormat* format = nullptr;
