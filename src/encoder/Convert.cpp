@@ -20,11 +20,6 @@
 
 namespace {
 
-bool has(const std::vector<std::string>& command, const std::string& word)
-{
-    return std::find(command.begin(), command.end() - 1, word) != command.end() - 1;
-}
-
 bool exists(const std::string& path)
 {
     struct stat info {};
@@ -69,7 +64,7 @@ int convert(const std::vector<std::string>& classicArguments)
     const std::string& output = classicArguments.back();
     // Refused before any work, in ffmpeg's words; ffmpeg itself sees only the
     // temporary file.
-    if ((!has(classicArguments, "-y") || has(classicArguments, "-n")) && exists(output)) {
+    if ((!hasWord(classicArguments, "-y") || hasWord(classicArguments, "-n")) && exists(output)) {
         writeAll(STDERR_FILENO, "File '" + output + "' already exists. Exiting.\n");
         return 1;
     }
@@ -90,7 +85,7 @@ int convert(const std::vector<std::string>& classicArguments)
     if (part.used()) {
         // The temporary file may be there already, reserved by the program.
         command.erase(std::remove(command.begin(), command.end() - 1, "-n"), command.end() - 1);
-        if (!has(command, "-y"))
+        if (!hasWord(command, "-y"))
             command.insert(command.begin(), "-y");
     }
     int status = carryOut(command, !source || source->audio.present);

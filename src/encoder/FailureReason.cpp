@@ -1,25 +1,28 @@
 #include "encoder/FailureReason.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 // Failures of the system's that are the cause whoever reports them: the
-// place to write or read, and what the system had to give.
-constexpr std::array SystemFailures{
-    ENOSPC, EDQUOT, EFBIG,  EACCES, EPERM,  EROFS,  EIO,   ENOENT,  ENOTDIR, EISDIR,
-    ENAMETOOLONG, ELOOP, ENXIO,  ENODEV, ETXTBSY, EBUSY, ESTALE, ENOMEM, EMFILE, ENFILE,
+// place to write or read, and what the system had to give. Others (EINVAL,
+// ENOSYS) are what the libraries return for failures of any kind.
+constexpr int SystemFailures[] = {
+    ENOSPC, EDQUOT, EFBIG,  EACCES, EPERM,   EROFS, EIO,    ENOENT, ENOTDIR, EISDIR,
+    ENAMETOOLONG, ELOOP, ENXIO, ENODEV, ETXTBSY, EBUSY, ESTALE, ENOMEM, EMFILE,  ENFILE,
 };
+// The highest errno value Linux has (EHWPOISON).
+constexpr int LastErrno = 133;
 
 // Words that only an error's line has.
-constexpr std::array<std::string_view, 22> ErrorWords{
-    "Error",           "error",          "Invalid",         "invalid",        "Unknown",     "Unrecognized",
-    "Unsupported",     "unsupported",    "not supported",   "Could not",      "could not",   "Cannot",
-    "cannot",          "Unable",         "unable",          "Failed",         "failed",      "not found",
-    "not allowed",     "not compatible", "No such",         "Muxing packets larger than",
+constexpr std::string_view ErrorWords[] = {
+    "Error",       "error",       "Invalid",       "invalid",   "Unknown",   "Unrecognized", "Unsupported",
+    "unsupported", "not supported", "Could not",   "could not", "Cannot",    "cannot",       "Unable",
+    "unable",      "Failed",      "failed",        "not found", "not allowed", "not compatible", "No such",
+    "Muxing packets larger than",
 };
 
 // ffmpeg's last line of every failure, which names none.
@@ -35,10 +38,10 @@ bool endsWith(std::string_view text, std::string_view end)
 std::string_view systemText(std::string_view line, bool& listed)
 {
     // ffmpeg's and the system's texts of errno values are the C library's.
-    for (int error = 1; error < 134; ++error) {
+    for (int error = 1; error <= LastErrno; ++error) {
         const std::string_view text = std::strerror(error);
         if (endsWith(line, text)) {
-            listed = std::find(SystemFailures.begin(), SystemFailures.end(), error) != SystemFailures.end();
+            listed = std::find(std::begin(SystemFailures), std::end(SystemFailures), error) != std::end(SystemFailures);
             return text;
         }
     }
@@ -96,7 +99,8 @@ void FailureReason::note(std::string_view line)
         offer(2, m_libraryLine);
     else if (generic)
         offer(1, text);
-    else if (std::any_of(ErrorWords.begin(), ErrorWords.end(), [&](std::string_view word) { return contains(text, word); }))
+    else if (std::any_of(std::begin(ErrorWords), std::end(ErrorWords),
+                         [&](std::string_view word) { return contains(text, word); }))
         offer(2, text);
     m_libraryLine = fromLibrary ? std::string(text) : std::string();
 }

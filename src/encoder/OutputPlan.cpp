@@ -9,14 +9,9 @@
 
 namespace {
 
-bool has(const std::vector<std::string>& command, std::string_view word)
-{
-    return std::find(command.begin(), command.end() - 1, word) != command.end() - 1;
-}
-
 bool hasAny(const std::vector<std::string>& command, std::initializer_list<std::string_view> words)
 {
-    return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return has(command, word); });
+    return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return hasWord(command, word); });
 }
 
 // The start and the length the command asks of the input and the output.
@@ -81,10 +76,10 @@ OutputPlan planOutput(const std::vector<std::string>& command, const std::option
         return plan;
     plan.format = outputFormatOf(command.back());
     plan.extension = extensionOf(command.back());
-    if (!source || has(command, "-map"))
+    if (!source || hasWord(command, "-map"))
         return plan;
-    const bool takesVideo = !has(command, "-vn") && !(plan.format && plan.format->soundOnly);
-    const bool takesAudio = !has(command, "-an");
+    const bool takesVideo = !hasWord(command, "-vn") && !(plan.format && plan.format->soundOnly);
+    const bool takesAudio = !hasWord(command, "-an");
     plan.video = takesVideo && source->video.present;
     plan.audio = takesAudio && source->audio.present;
     if (!plan.video && !plan.audio && (takesVideo || takesAudio))

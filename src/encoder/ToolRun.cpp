@@ -84,7 +84,9 @@ ShownRun runShowingProgress(const std::vector<std::string>& argv, ProgressRewrit
         writeAll(STDERR_FILENO, "Conversion failed!\n");
         run.status = 1;
     }
-    if (run.status != 0 && end.signal == 0 && endingSignalReceived() == 0)
-        run.failure = rewriter.failureReason().value_or(argv.front() + " ended with status " + std::to_string(run.status));
+    if (run.status != 0 && end.signal == 0 && endingSignalReceived() == 0) {
+        const std::string unnamed = argv.front() + " ended with status " + std::to_string(run.status);
+        run.failure = rewriter.failureReason().value_or(unnamed);
+    }
     return run;
 }
