@@ -42,11 +42,8 @@ std::optional<AmrConversion> amrConversionOf(const std::vector<std::string>& cla
     AmrConversion c;
     c.output = classic.back();
     const size_t end = classic.size() - 1;
-    const FirstInput input = firstInputOf(classic);
-    if (input.name.empty())
+    if (firstInputOf(classic).name.empty())
         return std::nullopt;
-    c.input = input.name;
-    c.inputFormat = input.format;
     const size_t outputStart = outputOptionsStart(classic);
     c.inputPart.assign(classic.begin(), classic.begin() + std::ptrdiff_t(outputStart));
 
@@ -111,13 +108,4 @@ std::vector<std::string> silentCommand(const AmrConversion& c)
     append(classic, c.outputOptions);
     append(classic, {"-an", ffmpegFileName(c.output)});
     return ffmpegCommand(classic);
-}
-
-std::vector<std::string> audioProbeCommand(const AmrConversion& c)
-{
-    std::vector<std::string> argv{"ffprobe", "-v", "error"};
-    if (!c.inputFormat.empty())
-        append(argv, {"-f", c.inputFormat});
-    append(argv, {"-select_streams", "a:0", "-show_entries", "stream=codec_type", "-of", "csv=p=0", "-i", c.input});
-    return argv;
 }

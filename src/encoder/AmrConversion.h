@@ -15,8 +15,6 @@
 struct AmrConversion {
     std::vector<std::string> inputPart;     // every option up to and with the last "-i FILE"
     std::vector<std::string> outputOptions; // the output's options without the audio ones
-    std::string inputFormat;                // the input's "-f", if one is given
-    std::string input;
     std::string output;
     long bitrate = 12200; // the asked audio bitrate, bit/s
     bool amrFile = false; // the output is an AMR file
@@ -38,6 +36,3 @@ std::vector<std::string> decodingCommand(const AmrConversion& c);
 std::vector<std::string> muxingCommand(const AmrConversion& c, const std::string& amrPath);
 // The container of an input without sound: no audio stream at all.
 std::vector<std::string> silentCommand(const AmrConversion& c);
-// ffprobe asked for the input's first audio stream; prints "audio" when
-// there is one.
-std::vector<std::string> audioProbeCommand(const AmrConversion& c);

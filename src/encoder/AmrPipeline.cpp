@@ -2,6 +2,7 @@
 
 #include "encoder/AmrConversion.h"
 #include "encoder/AmrNbEncoder.h"
+#include "encoder/OwnLine.h"
 #include "encoder/ProgressRewriter.h"
 #include "encoder/ToolRun.h"
 #include "encoder/WriteAll.h"
@@ -15,23 +16,32 @@
 
 namespace {
 
-void say(const std::string& text) { writeAll(STDERR_FILENO, text); }
+// A run's failure, said in its own line.
+int failed(const ShownRun& run)
+{
+    if (run.failure)
+        sayOwnLine(*run.failure);
+    return run.status;
+}
 
-void sayWhy(const std::string& what, int error) { say(what + ": " + std::strerror(error) + "\n"); }
+// A failure of the system's, said as ffmpeg's are: its text alone.
+int failedWith(int error)
+{
+    sayOwnLine(std::strerror(error));
+    return 1;
+}
 
 // Decodes the input's audio and writes it to `fd` as an AMR-NB file. Gives
 // the decoding's status, or 1 when the file could not be written.
-int encodeInto(const AmrConversion& c, int fd, const std::string& fileName, ProgressRewriter& rewriter)
+int encodeInto(const AmrConversion& c, int fd, ProgressRewriter& rewriter)
 {
     AmrNbEncoder encoder(amrNbModeFor(c.bitrate));
     if (!encoder.ready()) {
-        say("register.dat: the AMR-NB encoder could not be set up\n");
+        sayOwnLine("the AMR-NB encoder could not be set up");
         return 1;
     }
-    if (!writeAll(fd, AmrNbEncoder::FileMagic)) {
-        sayWhy(fileName, errno);
-        return 1;
-    }
+    if (!writeAll(fd, AmrNbEncoder::FileMagic))
+        return failedWith(errno);
     int writeError = 0;
     // Once a write has failed the pipe is closed, so that ffmpeg stops too.
     const auto takePcm = [&](std::string_view pcm) {
@@ -39,61 +49,51 @@ int encodeInto(const AmrConversion& c, int fd, const std::string& fileName, Prog
             writeError = errno;
         return writeError == 0;
     };
-    int status = runShowingProgress(decodingCommand(c), rewriter, takePcm);
-    if (status == 0 && writeError == 0 && !writeAll(fd, encoder.finish()))
+    const ShownRun decoding = runShowingProgress(decodingCommand(c), rewriter, takePcm);
+    if (decoding.status == 0 && writeError == 0 && !writeAll(fd, encoder.finish()))
         writeError = errno;
-    if (writeError != 0) {
-        sayWhy(fileName, writeError);
-        status = 1;
-    }
-    return status;
+    // ffmpeg then only says that its pipe was closed.
+    if (writeError != 0)
+        return failedWith(writeError);
+    return failed(decoding);
 }
 
 int writeAmrFile(const AmrConversion& c)
 {
     const int fd = ::open(c.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        sayWhy(c.output, errno);
-        return 1;
-    }
+    if (fd < 0)
+        return failedWith(errno);
     const AmrNbMode& mode = amrNbModeFor(c.bitrate);
     ProgressRewriter rewriter([&mode](double seconds) { return amrNbFileSize(mode, seconds); });
-    int status = encodeInto(c, fd, c.output, rewriter);
-    if (::close(fd) != 0 && status == 0) {
-        sayWhy(c.output, errno);
-        status = 1;
-    }
+    const int status = encodeInto(c, fd, rewriter);
+    if (::close(fd) != 0 && status == 0)
+        return failedWith(errno);
     return status;
 }
 
-bool inputHasAudio(const AmrConversion& c)
-{
-    const CollectedRun probe = runCollecting(audioProbeCommand(c));
-    return probe.status == 0 && probe.output.find("audio") != std::string::npos;
-}
-
-int makeContainer(const AmrConversion& c)
+int makeContainer(const AmrConversion& c, bool inputHasAudio)
 {
     ProgressRewriter rewriter;
     // An input without sound makes a container without sound, as with any
-    // other audio codec; an input that cannot be read fails in that run.
-    if (!inputHasAudio(c))
-        return runShowingProgress(silentCommand(c), rewriter);
+    // other audio codec.
+    if (!inputHasAudio)
+        return failed(runShowingProgress(silentCommand(c), rewriter));
     // The AMR audio lives in memory, opened anew by the muxing ffmpeg through
     // the descriptor it inherits: nothing is left behind however register.dat
     // ends.
     const int amr = ::memfd_create("register.dat AMR-NB", 0);
-    if (amr < 0) {
-        sayWhy("register.dat: AMR-NB audio", errno);
-        return 1;
-    }
-    int status = encodeInto(c, amr, "register.dat: AMR-NB audio", rewriter);
+    if (amr < 0)
+        return failedWith(errno);
+    int status = encodeInto(c, amr, rewriter);
     if (status == 0)
-        status = runShowingProgress(muxingCommand(c, "/proc/self/fd/" + std::to_string(amr)), rewriter);
+        status = failed(runShowingProgress(muxingCommand(c, "/proc/self/fd/" + std::to_string(amr)), rewriter));
     ::close(amr);
     return status;
 }
 
 } // namespace
 
-int convertWithAmr(const AmrConversion& c) { return c.amrFile ? writeAmrFile(c) : makeContainer(c); }
+int convertWithAmr(const AmrConversion& c, bool inputHasAudio)
+{
+    return c.amrFile ? writeAmrFile(c) : makeContainer(c, inputHasAudio);
+}

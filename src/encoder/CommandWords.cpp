@@ -26,6 +26,12 @@ size_t optionEnd(const std::vector<std::string>& command) { return command.empty
 
 } // namespace
 
+bool hasWord(const std::vector<std::string>& command, std::string_view word)
+{
+    const auto end = command.begin() + std::ptrdiff_t(optionEnd(command));
+    return std::find(command.begin(), end, word) != end;
+}
+
 std::vector<Word> wordsOf(const std::vector<std::string>& command, size_t begin, size_t end)
 {
     std::vector<Word> words;

@@ -18,6 +18,9 @@ struct Word {
 // The words between `begin` and `end`, cut into options.
 std::vector<Word> wordsOf(const std::vector<std::string>& command, size_t begin, size_t end);
 
+// Whether the word stands in the command before its output file.
+bool hasWord(const std::vector<std::string>& command, std::string_view word);
+
 // Where the output's options begin: after the last "-i FILE", or 0 when the
 // command names no input.
 size_t outputOptionsStart(const std::vector<std::string>& command);

@@ -79,12 +79,6 @@ void addVideoFilter(std::vector<std::string>& command, size_t outputStart, const
 
 } // namespace
 
-bool asksForFrame(const std::vector<std::string>& command)
-{
-    const size_t outputStart = outputOptionsStart(command);
-    return findOption(command, outputStart, {"-s", "-target"}) != std::string::npos;
-}
-
 std::vector<std::string> withFittedFrame(std::vector<std::string> command, const SourceFacts::Picture& picture)
 {
     const size_t out = outputOptionsStart(command);

@@ -27,7 +27,3 @@
 // ("-filter_complex"), without video ("-vn") or with a source without a
 // picture is left as it is.
 std::vector<std::string> withFittedFrame(std::vector<std::string> command, const SourceFacts::Picture& picture);
-
-// Whether the command asks for a frame, so that withFittedFrame needs the
-// source's picture.
-bool asksForFrame(const std::vector<std::string>& command);

@@ -1,8 +1,9 @@
 #include "encoder/InputProbe.h"
 
+#include "encoder/LibavInput.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/pixdesc.h>
 }
@@ -51,11 +52,6 @@ void logFailure(const std::string& input, int error)
         text = std::strerror(AVUNERROR(error));
     av_log(nullptr, AV_LOG_ERROR, "%s: %s\n", input.c_str(), text);
 }
-
-struct CloseInput {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-using OpenedInput = std::unique_ptr<AVFormatContext, CloseInput>;
 
 struct FreeDecoder {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
@@ -143,26 +139,19 @@ bool decodersOpen(const AVFormatContext& input)
 
 std::optional<MediaFacts> factsOf(const std::string& input)
 {
-    AVFormatContext* context = nullptr;
-    AVDictionary* options = nullptr;
-    // As ffprobe: an MPEG-TS shows the streams of all its programs.
-    av_dict_set(&options, "scan_all_pmts", "1", 0);
-    int status = avformat_open_input(&context, input.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    const OpenedInput opened(context);
-    if (status >= 0)
-        status = avformat_find_stream_info(context, nullptr);
-    if (status < 0) {
-        logFailure(input, status);
+    const InputOpening opening = openInput(input);
+    if (!opening.input) {
+        logFailure(input, opening.error);
         return std::nullopt;
     }
-    if (!decodersOpen(*context))
+    const AVFormatContext& context = *opening.input;
+    if (!decodersOpen(context))
         return std::nullopt;
 
     MediaFacts facts;
-    facts.format = formatFields(*context);
-    for (unsigned i = 0; i < context->nb_streams; ++i)
-        facts.streams.push_back(streamFields(*context->streams[i]));
+    facts.format = formatFields(context);
+    for (unsigned i = 0; i < context.nb_streams; ++i)
+        facts.streams.push_back(streamFields(*context.streams[i]));
     return facts;
 }
 

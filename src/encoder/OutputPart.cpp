@@ -2,8 +2,8 @@
 
 #include "encoder/PartialOutputName.h"
 
+#include "encoder/OwnLine.h"
 #include "encoder/ToolProcess.h"
-#include "encoder/WriteAll.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-void say(const std::string& line) { writeAll(STDERR_FILENO, "register.dat: " + line + "\n"); }
 
 bool writesToStream(const std::string& path) { return path == "-" || path.starts_with("pipe:"); }
 
@@ -88,7 +86,7 @@ int OutputPart::finish(int encoderStatus) const
 int OutputPart::publish() const
 {
     if (!exists(m_partPath)) {
-        say("ffmpeg wrote no file '" + m_partPath + "'");
+        sayOwnLine("ffmpeg wrote no file '" + m_partPath + "'");
         return 1;
     }
     struct stat info {};
@@ -100,8 +98,8 @@ int OutputPart::publish() const
         return 0;
     removePart(m_partPath);
     if (error == EEXIST)
-        say("'" + m_finalPath + "' appeared during the conversion and is kept; the converted file was removed");
+        sayOwnLine("'" + m_finalPath + "' appeared during the conversion and is kept; the converted file was removed");
     else
-        say("cannot rename '" + m_partPath + "' to '" + m_finalPath + "': " + std::strerror(error));
+        sayOwnLine("cannot rename '" + m_partPath + "' to '" + m_finalPath + "': " + std::strerror(error));
     return 1;
 }

@@ -122,6 +122,7 @@ std::string ProgressRewriter::rewritten(std::string_view progressLine) const
 
 void ProgressRewriter::note(std::string_view messageLine)
 {
+    m_failure.note(messageLine);
     if (messageLine.starts_with("Error writing trailer of ") || messageLine.starts_with("Error closing file "))
         m_outputCutShort = true;
 }
@@ -152,8 +153,10 @@ std::string ProgressRewriter::feed(std::string_view piece)
 
 std::string ProgressRewriter::finish()
 {
-    note(m_pending);
-    std::string rest = isProgressLine(m_pending) ? rewritten(m_pending) : m_pending;
+    const bool progress = isProgressLine(m_pending);
+    if (!progress)
+        note(m_pending);
+    std::string rest = progress ? rewritten(m_pending) : m_pending;
     m_pending.clear();
     return rest;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "encoder/FailureReason.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,8 @@ public:
     // a size limit): ffmpeg 5.1 then may still end with status 0, and the file
     // is cut short.
     bool outputCutShort() const { return m_outputCutShort; }
+    // Why ffmpeg failed, as its messages so far say (see FailureReason).
+    std::optional<std::string> failureReason() const { return m_failure.reason(); }
 
 private:
     std::string rewritten(std::string_view progressLine) const;
@@ -37,6 +42,7 @@ private:
     OutputSize m_outputSize;
     std::string m_pending;
     bool m_outputCutShort = false;
+    FailureReason m_failure;
 };
 
 // One line without its terminator, with a clock after "time=" written as

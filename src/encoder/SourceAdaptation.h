@@ -11,13 +11,6 @@
 // container (RealVideoLimits).
 
 // The command adapted to the facts of its input. Facts that could not be
-// learnt (an input ffprobe cannot read, which ffmpeg will then refuse with its
+// learnt (an input that cannot be read, which ffmpeg will then refuse with its
 // own words) leave the parts that need them as they are.
 std::vector<std::string> adaptedToSource(std::vector<std::string> command, const SourceFacts& facts);
-
-// Whether adapting the command needs its input's facts.
-bool needsSourceFacts(const std::vector<std::string>& command);
-
-// The facts of the command's first input, learnt with ffprobe; none when the
-// command does not need them or ffprobe cannot read the input.
-SourceFacts probedSource(const std::vector<std::string>& command);

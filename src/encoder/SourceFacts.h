@@ -1,11 +1,10 @@
 #pragma once
 
-#include "encoder/MediaFacts.h"
-
 #include <optional>
 #include <string>
 
-// What register.dat needs to know of a job's input to adapt the job to it.
+// What register.dat needs to know of a job's input: to adapt the job to it,
+// and to plan what its output must hold.
 struct SourceFacts {
     // The first video stream's picture.
     struct Picture {
@@ -20,13 +19,23 @@ struct SourceFacts {
         double displayAspect() const;
     };
 
-    std::string format; // ffprobe's name of the container ("flv", "mov,mp4,m4a,3gp,3g2,mj2")
+    // The streams of one kind.
+    struct Track {
+        bool present = false;
+        // How long the longest of them lasts; none when the container does
+        // not state it.
+        std::optional<double> seconds;
+    };
+
+    std::string format; // libavformat's name of the container ("flv", "mov,mp4,m4a,3gp,3g2,mj2")
     std::optional<Picture> picture;
+    Track video; // moving pictures; a cover picture is none
+    Track audio;
 };
 
-// The facts in ffprobe's report of the entries sourceProbeCommand asks for.
-SourceFacts sourceFactsOf(const MediaFacts& report);
-
-// ffprobe asked for the facts of the input, read with the given format
-// ("-f"), if any.
-std::vector<std::string> sourceProbeCommand(const std::string& inputFormat, const std::string& input);
+// The facts of an input, read in this process with the system's libavformat,
+// as the given format ("-f") when one is given. None when it cannot be read
+// (ffmpeg then refuses it in its own words), and for anything but a plain
+// file: what is read from a pipe or a device is gone for ffmpeg, and a
+// device ("-f lavfi") only ffmpeg has.
+std::optional<SourceFacts> readSourceFacts(const std::string& input, const std::string& inputFormat);

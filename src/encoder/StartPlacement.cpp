@@ -75,12 +75,6 @@ std::optional<double> secondsOf(const std::string& time)
     return negative ? -seconds : seconds;
 }
 
-bool startNeedsContainer(const std::vector<std::string>& command)
-{
-    const size_t start = startBeforeInput(command);
-    return start != std::string::npos && secondsOf(command[start + 1]).value_or(0) != 0;
-}
-
 std::vector<std::string> withStartPlaced(std::vector<std::string> command, const std::string& containerFormat)
 {
     const size_t start = startBeforeInput(command);

@@ -26,10 +26,6 @@ constexpr double HeadStartSeconds = 20;
 // ("s", "ms", "us"), in seconds; none for another text.
 std::optional<double> secondsOf(const std::string& time);
 
-// Whether the start, if any, depends on the input's container (a start that
-// is not zero).
-bool startNeedsContainer(const std::vector<std::string>& command);
-
 // The command with its start placed for an input of the given container
-// (ffprobe's format name).
+// (libavformat's name of it).
 std::vector<std::string> withStartPlaced(std::vector<std::string> command, const std::string& containerFormat);

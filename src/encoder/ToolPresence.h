@@ -12,5 +12,4 @@ std::optional<std::string> missingTool(std::initializer_list<std::string_view> t
 
 // The one line that says which tool is missing and how to get it, with its LF:
 // "ffmpeg is not installed; install it with: sudo apt install ffmpeg".
-// Both ffmpeg and ffprobe come with Debian's package ffmpeg.
 std::string missingToolLine(const std::string& tool);

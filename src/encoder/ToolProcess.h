@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The one tool (ffmpeg or ffprobe) that register.dat runs at a time.
+// The one tool (ffmpeg) that register.dat runs at a time.
 //
 // Whoever ends register.dat must end the tool with it, so that no orphan goes
 // on writing an output file: the tool dies with register.dat (even when

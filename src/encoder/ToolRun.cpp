@@ -21,14 +21,14 @@ void closeEnd(int& fd)
 
 } // namespace
 
-int runTool(const std::vector<std::string>& argv, const ToolStreams& streams)
+ToolEnd runTool(const std::vector<std::string>& argv, const ToolStreams& streams)
 {
     int output[2] = {-1, -1};
     int messages[2] = {-1, -1};
     if ((streams.output && ::pipe2(output, O_CLOEXEC) != 0) || ::pipe2(messages, O_CLOEXEC) != 0) {
         closeEnd(output[0]);
         closeEnd(output[1]);
-        return waitTool(-1).status;
+        return waitTool(-1);
     }
     const int pid = startTool(argv, output[1], messages[1]);
     closeEnd(output[1]);
@@ -67,31 +67,26 @@ int runTool(const std::vector<std::string>& argv, const ToolStreams& streams)
     const ToolEnd end = waitTool(pid);
     if (end.signal != 0)
         streams.messages((lineOpen ? "\n" : "") + signalNote(argv.front(), end.signal));
-    return end.status;
+    return end;
 }
 
-CollectedRun runCollecting(const std::vector<std::string>& argv)
-{
-    CollectedRun run;
-    const ToolStreams streams{
-        [&](std::string_view piece) {
-            run.output.append(piece);
-            return true;
-        },
-        [&](std::string_view piece) { run.messages.append(piece); },
-    };
-    run.status = runTool(argv, streams);
-    return run;
-}
-
-int runShowingProgress(const std::vector<std::string>& argv, ProgressRewriter& rewriter,
-                       const std::function<bool(std::string_view)>& output)
+ShownRun runShowingProgress(const std::vector<std::string>& argv, ProgressRewriter& rewriter,
+                            const std::function<bool(std::string_view)>& output)
 {
     const ToolStreams streams{
         output,
         [&](std::string_view piece) { writeAll(STDERR_FILENO, rewriter.feed(piece)); },
     };
-    const int status = runTool(argv, streams);
+    const ToolEnd end = runTool(argv, streams);
     writeAll(STDERR_FILENO, rewriter.finish());
-    return status;
+    ShownRun run{end.status, std::nullopt};
+    if (end.status == 0 && rewriter.outputCutShort()) {
+        writeAll(STDERR_FILENO, "Conversion failed!\n");
+        run.status = 1;
+    }
+    if (run.status != 0 && end.signal == 0 && endingSignalReceived() == 0) {
+        const std::string unnamed = argv.front() + " ended with status " + std::to_string(run.status);
+        run.failure = rewriter.failureReason().value_or(unnamed);
+    }
+    return run;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "encoder/ToolProcess.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,22 +22,23 @@ struct ToolStreams {
 
 // Runs the tool (see startTool) to its end, reading both of its streams
 // together so that a tool with much to say on one of them never blocks on the
-// other, and gives its exit status (see waitTool). A tool ended by a signal
-// gets the line that says so (signalNote) as its last message.
-int runTool(const std::vector<std::string>& argv, const ToolStreams& streams);
+// other, and tells how it ended (see waitTool). A tool ended by a signal gets
+// the line that says so (signalNote) as its last message.
+ToolEnd runTool(const std::vector<std::string>& argv, const ToolStreams& streams);
 
-// What a tool run wrote, whole, and how it ended.
-struct CollectedRun {
-    std::string output;
-    std::string messages;
+// How a run with its progress shown ended.
+struct ShownRun {
     int status = 127;
+    // Why it failed, in one line (see FailureReason), when the tool failed of
+    // its own accord; none when it succeeded or a signal ended it, which its
+    // last message says already.
+    std::optional<std::string> failure;
 };
-
-// Runs the tool to its end, keeping all it writes.
-CollectedRun runCollecting(const std::vector<std::string>& argv);
 
 // Runs the tool to its end with its messages passed on to register.dat's
 // error stream through the rewriter, and its standard output to `output`
-// (see ToolStreams), and gives its exit status.
-int runShowingProgress(const std::vector<std::string>& argv, ProgressRewriter& rewriter,
-                       const std::function<bool(std::string_view)>& output = {});
+// (see ToolStreams). A tool that ends with status 0 yet said that it could
+// not finish writing its output (see ProgressRewriter::outputCutShort) has
+// failed: "Conversion failed!" follows its messages and the status is 1.
+ShownRun runShowingProgress(const std::vector<std::string>& argv, ProgressRewriter& rewriter,
+                            const std::function<bool(std::string_view)>& output = {});

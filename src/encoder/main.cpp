@@ -1,6 +1,6 @@
 // register.dat: the encoder the program runs, in the dialect the program reads.
-// It describes an input itself, reading it with the system's libavformat, and
-// hands conversions to the system's ffmpeg and ffprobe.
+// It reads inputs and outputs itself, with the system's libavformat, and hands
+// conversions to the system's ffmpeg.
 
 #include "encoder/EncoderModes.h"
 #include "encoder/ToolPresence.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         return 128 + SIGTERM;
     // A job that cannot start says why in one line, with the status a shell
     // gives for a command it cannot find.
-    if (const auto missing = missingTool({"ffmpeg", "ffprobe"})) {
+    if (const auto missing = missingTool({"ffmpeg"})) {
         writeAll(STDERR_FILENO, missingToolLine(*missing));
         return 127;
     }

@@ -163,14 +163,15 @@ TEST(RegisterDat, AnOutputCutShortByAFullDiskFails)
         EXPECT_EQ(QFile::exists(out), c.converts) << "a cut-short file never takes the final name";
         EXPECT_TRUE(QDir(session.path("")).entryList({"*.vcpart.*"}, QDir::Hidden | QDir::Files).isEmpty());
         if (!c.converts) {
-            EXPECT_TRUE(output.contains("File too large")) << output.toStdString();
+            EXPECT_TRUE(output.trimmed().endsWith("\nregister.dat: File too large")) << output.toStdString();
         }
     }
 }
 
-// Without ffmpeg or ffprobe on PATH, a job says in one line which is missing
-// and how to install it, and ends as a shell does for a missing command.
-// Describing an input needs neither: register.dat reads it itself.
+// Without ffmpeg on PATH, a job says so in one line with how to install it,
+// and ends as a shell does for a missing command. ffprobe is never needed:
+// register.dat reads inputs and outputs itself, and describing an input needs
+// no ffmpeg either.
 TEST(RegisterDat, NamesAMissingTool)
 {
     struct Case {
@@ -181,7 +182,6 @@ TEST(RegisterDat, NamesAMissingTool)
         QByteArray output;
     };
     const QByteArray NoFfmpeg = "ffmpeg is not installed; install it with: sudo apt install ffmpeg\n";
-    const QByteArray NoFfprobe = "ffprobe is not installed; install it with: sudo apt install ffmpeg\n";
     TestSession session;
     const QString clip = testClip(Clip::Mpeg4Mp3Avi);
     const QString out = session.path("out.avi");
@@ -191,7 +191,6 @@ TEST(RegisterDat, NamesAMissingTool)
         {"probe without either", {}, true, described.exitCode, described.output},
         {"job without ffmpeg", {"ffprobe"}, false, 127, NoFfmpeg},
         {"job with an ffmpeg that cannot run", {"-ffmpeg", "ffprobe"}, false, 127, NoFfmpeg},
-        {"job without ffprobe", {"ffmpeg"}, false, 127, NoFfprobe},
         {"job without either", {}, false, 127, NoFfmpeg},
     };
     for (const Case& c : cases) {
