@@ -17,9 +17,10 @@ public:
 
 // The part of each file to convert, in whole seconds; no end means up to the
 // file's own end.
+// The part of each file to convert, in milliseconds.
 struct CutOption {
-    int begin = 0;
-    std::optional<int> end;
+    qint64 begin = 0;
+    std::optional<qint64> end;
     bool operator==(const CutOption&) const = default;
 };
 
@@ -55,8 +56,3 @@ bool wantsCommandLine(const QStringList& arguments);
 // "--" ends the options. --help and --version win over everything else.
 // Throws UsageError.
 CommandLineRequest parseCommandLine(const QStringList& arguments);
-
-// A clock text of whole seconds: "ss", "mm:ss" or "hh:mm:ss"; minutes and
-// seconds below 60 once a larger part stands before them. None for anything
-// else.
-std::optional<int> parseClockSeconds(const QString& text);

@@ -41,7 +41,7 @@ struct RunnerTest : ::testing::Test {
         r.output_file = output;
         r.start_arg = readLive ? " -re -ss 00:00:00" : " -ss 00:00:00";
         r.length_arg = " -t 00:00:" + QString::number(seconds).rightJustified(2, '0');
-        r.duration_secs = seconds;
+        r.duration_ms = qint64(seconds) * 1000;
         r.profile_args = "-f avi -vcodec mpeg4 -acodec libmp3lame";
         r.video_bitrate_arg = " -r 25 -b 800000";
         r.audio_bitrate_arg = " -ab 128000";
@@ -181,7 +181,7 @@ struct LingeringRunnerTest : RunnerTest {
         r.work_dir = session.home();
         r.input_file = session.path(input);
         r.output_file = output;
-        r.duration_secs = 4;
+        r.duration_ms = 4000;
         return r;
     }
     QByteArray contentOf(const QString& path) const

@@ -495,7 +495,7 @@ TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
                                        EncoderPlace{VC_PROGRAM_DIR "register.dat", VC_PROGRAM_DIR});
     EXPECT_EQ(job.record.start_arg, " -ss 00:00:10");
     EXPECT_EQ(job.record.length_arg, " -t 00:00:15");
-    EXPECT_EQ(job.record.duration_secs, 15);
+    EXPECT_EQ(job.record.duration_ms, 15000);
 }
 
 TEST_F(Preview, RefusalsWhileBusy)
