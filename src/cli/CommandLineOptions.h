@@ -15,9 +15,8 @@ public:
     using AppError::AppError;
 };
 
-// The part of each file to convert, in whole seconds; no end means up to the
+// The part of each file to convert, in milliseconds; no end means up to the
 // file's own end.
-// The part of each file to convert, in milliseconds.
 struct CutOption {
     qint64 begin = 0;
     std::optional<qint64> end;

@@ -119,7 +119,10 @@ QString channelsArgument(const JobSettings& s)
     return QStringLiteral(" -ac ") + QString::number(channels->level);
 }
 
-QString startArgument(const FileTimes& times) { return QStringLiteral(" -ss ") + MillisecondsToClock(times.CutBeginMs); }
+QString startArgument(const FileTimes& times)
+{
+    return QStringLiteral(" -ss ") + MillisecondsToClock(times.CutBeginMs);
+}
 
 QString lengthArgument(const FileTimes& times)
 {

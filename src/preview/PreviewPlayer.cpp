@@ -171,7 +171,6 @@ qint64 PreviewPlayer::lengthMs() const
     return file ? file->times.lengthMs() : 0;
 }
 
-
 void PreviewPlayer::positionTick()
 {
     const ListedFile* file = m_files.file(m_previewFile);

@@ -1,6 +1,6 @@
 #include "probe/TimeText.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <algorithm>
 
