@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     job.work_dir = QFileInfo(args[0]).absolutePath() + '/';
     job.input_file = args[1];
     job.output_file = args[2];
-    job.duration_secs = seconds;
+    job.duration_ms = qint64(seconds) * 1000;
     // A general DivX AVI job at 720p, as the program builds one.
     job.start_arg = " -ss 00:00:00";
     job.video_bitrate_arg = " -r 25 -b 2000000";

@@ -9,7 +9,6 @@
 #include "ProgramJob.h"
 
 #include "joblist/OutputSizeText.h"
-#include "probe/TimeText.h"
 #include "profiles/ProfileCatalogue.h"
 
 #include <QCoreApplication>
@@ -61,7 +60,6 @@ int main(int argc, char** argv)
 
     const ProbedFile file = listedFile(programDir, clip);
     const SourceFacts& info = file.info;
-    const int seconds = TimeToSeconds(info.Duration);
     std::printf("# clip %s: %s, %s, video %s kbit/s, audio %s kbit/s\n", qPrintable(clip),
                 qPrintable(info.FrameSize), qPrintable(info.Duration), qPrintable(info.VideoBitrate),
                 qPrintable(info.AudioBitrate));
@@ -69,7 +67,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (int slot : chosenSlots) {
         const ProgramJob job = defaultJob(slot, programDir, file, outputFolder);
-        const QString estimate = EstimateOutputSize(job.planned.total(), seconds);
+        const QString estimate = EstimateOutputSize(job.planned.total(), file.times.lengthMs());
 
         QProcess encoder;
         encoder.setWorkingDirectory(programDir);

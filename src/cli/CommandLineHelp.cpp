@@ -112,7 +112,9 @@ QString helpText(const HelpFacts& facts)
                            "these options the settings the window saved for the profile apply; they are never "
                            "changed."),
                 0, 0),
-        wrapped(translated("START and END are ss, mm:ss or hh:mm:ss; an empty END runs to the file's end."), 0, 0),
+        wrapped(translated("START and END are ss, mm:ss or hh:mm:ss, the seconds with up to three decimals "
+                           "(1:30.250); an empty END runs to the file's end."),
+                0, 0),
         wrapped(translated("On a terminal each file shows one progress line (percentage, speed, time left); failures "
                            "are reported with their reason on standard error. Each JSON object gives source, output, "
                            "status, seconds, size and failure."),

@@ -1,5 +1,7 @@
 #include "cli/CommandLineOptions.h"
 
+#include "probe/TimeText.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -104,12 +106,12 @@ QString unknownOption(const QStringList& arguments)
 CutOption parseCut(const QString& text)
 {
     const qsizetype dash = text.indexOf('-');
-    const std::optional<int> begin = parseClockSeconds(text.left(dash));
+    const std::optional<qint64> begin = ClockMilliseconds(text.left(dash));
     const QString endText = dash < 0 ? QString() : text.mid(dash + 1);
-    const std::optional<int> end = endText.isEmpty() ? std::nullopt : parseClockSeconds(endText);
+    const std::optional<qint64> end = endText.isEmpty() ? std::nullopt : ClockMilliseconds(endText);
     if (dash < 0 || !begin || (!endText.isEmpty() && !end))
-        throw UsageError(QStringLiteral("--cut takes START-END, each as ss, mm:ss or hh:mm:ss (an empty END "
-                                        "runs to the file's end), not \"%1\"")
+        throw UsageError(QStringLiteral("--cut takes START-END, each as ss, mm:ss or hh:mm:ss with up to three "
+                                        "decimals (an empty END runs to the file's end), not \"%1\"")
                              .arg(text));
     if (end && *end <= *begin)
         throw UsageError(QStringLiteral("--cut %1 ends before it starts").arg(text));
@@ -147,26 +149,6 @@ bool wantsCommandLine(const QStringList& arguments)
 int mostJobs(int cores)
 {
     return std::max(cores, *std::max_element(std::begin(OfferedJobCounts), std::end(OfferedJobCounts)));
-}
-
-std::optional<int> parseClockSeconds(const QString& text)
-{
-    const QStringList parts = text.split(':');
-    if (parts.size() > 3)
-        return std::nullopt;
-    int seconds = 0;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        bool digitsOnly = !part.isEmpty();
-        for (const QChar c : part)
-            digitsOnly = digitsOnly && c >= '0' && c <= '9';
-        bool number = false;
-        const int value = part.toInt(&number);
-        if (!digitsOnly || !number || (i > 0 && value >= 60))
-            return std::nullopt;
-        seconds = seconds * 60 + value;
-    }
-    return seconds;
 }
 
 CommandLineRequest parseCommandLine(const QStringList& arguments)

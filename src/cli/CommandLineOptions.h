@@ -15,11 +15,11 @@ public:
     using AppError::AppError;
 };
 
-// The part of each file to convert, in whole seconds; no end means up to the
+// The part of each file to convert, in milliseconds; no end means up to the
 // file's own end.
 struct CutOption {
-    int begin = 0;
-    std::optional<int> end;
+    qint64 begin = 0;
+    std::optional<qint64> end;
     bool operator==(const CutOption&) const = default;
 };
 
@@ -63,8 +63,3 @@ int mostJobs(int cores);
 // "--" ends the options. --help and --version win over everything else.
 // Throws UsageError.
 CommandLineRequest parseCommandLine(const QStringList& arguments);
-
-// A clock text of whole seconds: "ss", "mm:ss" or "hh:mm:ss"; minutes and
-// seconds below 60 once a larger part stands before them. None for anything
-// else.
-std::optional<int> parseClockSeconds(const QString& text);

@@ -113,7 +113,7 @@ void ConversionRun::added()
         if (!file.checked)
             continue;
         ++m_filesToConvert;
-        m_batchSecs += file.times.CutEnd - file.times.CutBegin;
+        m_batchSecs += double(file.times.lengthMs()) / 1000;
     }
     m_batchClock.start();
     if (!m_batch.start())
@@ -130,15 +130,15 @@ void ConversionRun::cutFiles()
 // leaves nothing to convert.
 void ConversionRun::cutFile(const ListedFile& file)
 {
-    const int length = file.times.Duration;
+    const qint64 length = file.times.DurationMs;
     QString unusable;
     if (length > 0 && m_cut->begin >= length)
         unusable = QStringLiteral("the cut starts at %1, past the file's end at %2")
-                       .arg(SecondsToTime(m_cut->begin), SecondsToTime(length));
+                       .arg(MillisecondsToClock(m_cut->begin), MillisecondsToClock(length));
     else if (length <= 0 && !m_cut->end)
         unusable = QStringLiteral("the file's length is unknown, so the cut needs an end");
     if (unusable.isEmpty()) {
-        const int end = m_cut->end.value_or(length);
+        const qint64 end = m_cut->end.value_or(length);
         m_files.setCut(file.id, m_cut->begin, length > 0 ? std::min(end, length) : end);
         return;
     }
@@ -154,7 +154,7 @@ JobRecord ConversionRun::prepare(const ListedFile& file)
     const PreparedJob job =
         PrepareJob({m_profiles.profile(), m_profiles.lists().state()}, {file.facts, file.times, file.caption},
                    m_outputFolder, {m_programDir + QStringLiteral("register.dat"), m_programDir});
-    m_jobs.insert(file.id, {job.record.output_file, job.record.duration_secs, {}});
+    m_jobs.insert(file.id, {job.record.output_file, double(job.record.duration_ms) / 1000, {}});
     return job.record;
 }
 

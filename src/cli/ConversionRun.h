@@ -49,7 +49,7 @@ signals:
 private:
     struct Job {
         QString output;
-        int durationSecs = 0;
+        double durationSecs = 0;
         QElapsedTimer clock; // since its encoder was launched
     };
 
@@ -85,7 +85,7 @@ private:
     QHash<RowId, Job> m_jobs;
     QHash<RowId, QString> m_sources; // as shown
     QElapsedTimer m_batchClock;
-    int m_batchSecs = 0; // the length of the files to convert
+    double m_batchSecs = 0; // the length of the files to convert
     int m_filesStarted = 0;
     int m_filesToConvert = 0;
     int m_converted = 0;

@@ -17,7 +17,7 @@ const QString Ellipsis = QStringLiteral("...");
 QJsonValue textOrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
 } // namespace
 
-QString progressText(int value, int durationSecs, qint64 elapsedMs)
+QString progressText(int value, double durationSecs, qint64 elapsedMs)
 {
     QString text = ProgressStatusText(value);
     const double done = double(value) / FullProgress * durationSecs;

@@ -18,7 +18,7 @@ struct FileResult {
 // A running job's progress, `value` hundredths of a percent of `durationSecs`
 // after `elapsedMs`: "42.17%  2.5x  00:00:12 left". Speed and time left show
 // once the job has run for a second and moved.
-QString progressText(int value, int durationSecs, qint64 elapsedMs);
+QString progressText(int value, double durationSecs, qint64 elapsedMs);
 
 // The plain line of a finished file: "Finish  SOURCE -> OUTPUT  (3.2 s,
 // 1.23 MB)", "Failed  SOURCE: REASON" or "Stop  SOURCE: REASON".

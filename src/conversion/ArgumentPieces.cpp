@@ -121,9 +121,15 @@ QString channelsArgument(const JobSettings& s)
     return QStringLiteral(" -ac ") + QString::number(channels->level);
 }
 
-QString startArgument(int cutBegin) { return QStringLiteral(" -ss ") + SecondsToTime(cutBegin); }
+QString startArgument(const FileTimes& times)
+{
+    return QStringLiteral(" -ss ") + MillisecondsToClock(times.CutBeginMs);
+}
 
-QString lengthArgument(const QString& duration) { return QStringLiteral(" -t ") + duration; }
+QString lengthArgument(const FileTimes& times)
+{
+    return times.runsToEnd() ? QString() : QStringLiteral(" -t ") + MillisecondsToClock(times.lengthMs());
+}
 
 QString profileArguments(const JobSettings& s)
 {

@@ -130,10 +130,10 @@ bool Batch::launchNext(Slot& slot, bool& startOfBatch)
             slot.file = file;
             slot.number = m_fileNumber;
             slot.outcomeIndex = outcomeIndex;
-            slot.lengthSecs = job.duration_secs;
+            slot.lengthSecs = double(job.duration_ms) / 1000;
             slot.progress = 0;
             if (!wholeBatch())
-                m_timeLeft.startFile(job.duration_secs);
+                m_timeLeft.startFile(slot.lengthSecs);
             slot.runner->launch(std::move(job));
             if (std::exchange(startOfBatch, false))
                 emit stateChanged();
@@ -235,12 +235,11 @@ int Batch::batchProgress() const
     return secs.total > 0 ? int(secs.converted * 10000 / secs.total) : 0;
 }
 
-int Batch::laterSecs() const
+double Batch::laterSecs() const
 {
-    int secs = 0;
+    double secs = 0;
     for (RowId file = m_files.nextChecked(m_lastTaken); file != NoRow; file = m_files.nextChecked(file)) {
-        const FileTimes& times = m_files.file(file)->times;
-        secs += times.CutEnd - times.CutBegin;
+        secs += double(m_files.file(file)->times.lengthMs()) / 1000;
     }
     return secs;
 }

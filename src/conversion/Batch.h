@@ -110,7 +110,7 @@ private:
         RowId file = NoRow;
         int number = 0;       // the file's number in the batch
         int outcomeIndex = 0; // its entry in the outcome
-        int lengthSecs = 0;   // what the job converts
+        double lengthSecs = 0; // what the job converts
         int progress = 0;     // hundredths of a percent, -1 for no length
     };
 
@@ -132,7 +132,7 @@ private:
                 const QString& details = {});
     void fail(RowId file, int outcomeIndex, const QString& outputFile, const QString& detail, const QString& reason);
     // The length of the checked files still to come after the last one taken.
-    int laterSecs() const;
+    double laterSecs() const;
     // The media seconds the batch's jobs have converted, and those of all
     // its files, the ones still to come included.
     struct MediaSecs {

@@ -92,7 +92,7 @@ void ConversionRunner::progressUpdate(const QByteArray& piece)
     Job& job = *m_job;
     // A piece's text ends at its first zero byte.
     job.buffer.append(piece.constData());
-    const ProgressUpdateOutcome outcome = ProgressUpdate(job.buffer, job.record.duration_secs);
+    const ProgressUpdateOutcome outcome = ProgressUpdate(job.buffer, job.record.duration_ms);
     for (const QByteArray& line : outcome.messageLines)
         job.keep(line);
     for (const ProgressStep& step : outcome.steps) {

@@ -3,7 +3,6 @@
 #include "conversion/ArgumentPieces.h"
 #include "conversion/OutputName.h"
 #include "joblist/FileRecords.h"
-#include "probe/TimeText.h"
 #include "profiles/SelectedProfile.h"
 
 PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, const QString& outputFolderText,
@@ -16,11 +15,11 @@ PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, con
     r.aspect_arg = aspectArgument(settings, r.size_arg);
     r.video_bitrate_arg = videoBitrateArgument(settings, source.info);
     r.audio_bitrate_arg = audioBitrateArgument(settings, source.info);
-    r.duration_secs = TimeToSeconds(source.info.Duration);
+    r.duration_ms = source.times.lengthMs();
     r.sample_rate_arg = sampleRateArgument(settings, r.audio_bitrate_arg);
     r.channels_arg = channelsArgument(settings);
-    r.start_arg = startArgument(source.times.CutBegin);
-    r.length_arg = lengthArgument(source.info.Duration);
+    r.start_arg = startArgument(source.times);
+    r.length_arg = lengthArgument(source.times);
     r.profile_args = profileArguments(settings);
     r.encoder_path = encoder.encoderPath;
     r.work_dir = encoder.workDir;

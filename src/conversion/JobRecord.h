@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 // The run record of one encoder run. The text pieces carry their own leading
 // blanks; the command line joins them in a fixed order.
 struct JobRecord {
@@ -13,7 +11,7 @@ struct JobRecord {
     QString work_dir; // the program folder, with its trailing separator
     QString video_bitrate_arg;
     QString audio_bitrate_arg;
-    std::int32_t duration_secs = 0; // the base of the progress; not on the command line
+    qint64 duration_ms = 0; // the length to convert, the base of the progress; not on the command line
     QString profile_args;
     QString size_arg;
     QString sample_rate_arg;

@@ -2,7 +2,12 @@
 
 #include "conversion/ProgressReading.h"
 
-ProgressUpdateOutcome ProgressUpdate(QByteArray& buffer, int durationSecs)
+namespace {
+// The encoder's first lines say little; its progress shows from then on.
+constexpr qint64 StatusAfterMs = 10000;
+} // namespace
+
+ProgressUpdateOutcome ProgressUpdate(QByteArray& buffer, qint64 durationMs)
 {
     ProgressUpdateOutcome outcome;
     qsizetype consumed = -1; // the last character consumed
@@ -12,8 +17,9 @@ ProgressUpdateOutcome ProgressUpdate(QByteArray& buffer, int durationSecs)
         const char c = buffer[i];
         if (c != '\r' && c != '\n')
             continue;
-        if (const int reading = TimeReading(buffer)) {
-            outcome.steps.append({ProgressValue(reading, durationSecs), reading > 10 ? buffer : QByteArray()});
+        if (const qint64 reading = TimeReading(buffer)) {
+            outcome.steps.append(
+                {ProgressValue(reading, durationMs), reading > StatusAfterMs ? buffer : QByteArray()});
         }
         const QByteArray line = buffer.mid(consumed + 1, i - consumed - 1).trimmed();
         if (!line.isEmpty() && !line.contains("time="))

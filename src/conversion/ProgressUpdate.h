@@ -20,6 +20,7 @@ struct ProgressUpdateOutcome {
 
 // The progress update over the reader's buffer: every line end takes the
 // reading of the whole buffer as it stands, so the first reading still in the
-// buffer counts. The complete lines are removed from the front of the buffer;
+// buffer counts; its value is measured against the job's length in
+// milliseconds. The complete lines are removed from the front of the buffer;
 // a last line without its end stays for the next update.
-ProgressUpdateOutcome ProgressUpdate(QByteArray& buffer, int durationSecs);
+ProgressUpdateOutcome ProgressUpdate(QByteArray& buffer, qint64 durationMs);

@@ -60,10 +60,10 @@ double TimeLeft::convertedSecs() const
     return m_earlierFiles + m_fileDone;
 }
 
-void TimeLeft::startFile(int lengthSecs)
+void TimeLeft::startFile(double lengthSecs)
 {
     m_earlierFiles += m_fileDone;
-    m_fileLength = std::max(0, lengthSecs);
+    m_fileLength = std::max(0.0, lengthSecs);
     m_fileDone = 0;
     const double running = runningSecs();
     m_shownBatch = countedDown(m_shownBatch, running - m_shownAt);
@@ -73,10 +73,10 @@ void TimeLeft::startFile(int lengthSecs)
     m_shownFile = rateKnown ? m_fileLength * running / m_earlierFiles : -1;
 }
 
-void TimeLeft::reading(int value, int laterSecs)
+void TimeLeft::reading(int value, double laterSecs)
 {
     m_fileDone = m_fileLength * std::clamp(value, 0, 10000) / 10000.0;
-    reckon(m_fileLength - m_fileDone, std::max(0, laterSecs));
+    reckon(m_fileLength - m_fileDone, std::max(0.0, laterSecs));
 }
 
 void TimeLeft::readingOfAll(double converted, double secsLeft)

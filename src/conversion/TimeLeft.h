@@ -27,10 +27,10 @@ public:
     void startBatch();
     // The next file's job starts; what the previous one reached counts as
     // converted. `lengthSecs` is the part of the file to convert.
-    void startFile(int lengthSecs);
+    void startFile(double lengthSecs);
     // A progress reading of the running file in hundredths of a percent;
     // `laterSecs` is the length of the files still to come after it.
-    void reading(int value, int laterSecs);
+    void reading(int value, double laterSecs);
     // A reading of a batch that converts several files at once, followed as
     // a whole: the media seconds its jobs have converted so far, together,
     // and those still to convert. The file's estimate is then the batch's.
@@ -53,7 +53,7 @@ private:
     qint64 m_resumedAt = 0;
     bool m_paused = false;
     double m_earlierFiles = 0; // media seconds the earlier files reached
-    int m_fileLength = 0;
+    double m_fileLength = 0;
     double m_fileDone = 0;
     // The values shown, as they stood at m_shownAt (running seconds).
     double m_shownFile = -1;

@@ -184,17 +184,19 @@ void FileListModel::setAllChecked(bool checked)
         setChecked(file.id, checked);
 }
 
-void FileListModel::setCut(RowId id, int begin, int end)
+void FileListModel::setCut(RowId id, qint64 begin, qint64 end)
 {
     const int row = rowOf(id);
     if (row < 0)
         return;
     ListedFile& file = m_files[row];
-    if (end < begin)
+    // The end of a file whose length is unknown stays at 0, which is its end.
+    const bool endOfUnknownLength = end == 0 && file.times.DurationMs <= 0;
+    if (end < begin && !endOfUnknownLength)
         std::swap(begin, end);
-    file.times.CutBegin = begin;
-    file.times.CutEnd = end;
-    file.facts.Duration = SecondsToTime(end - begin);
+    file.times.CutBeginMs = begin;
+    file.times.CutEndMs = end;
+    file.facts.Duration = ShownLength(file.times.lengthMs());
     file.outputSize = estimateFor(file);
     changed(row, TimeColumn, OutputSizeColumn);
 }

@@ -16,7 +16,7 @@ constexpr RowId NoRow = 0;
 struct ListedFile {
     RowId id = NoRow;
     QString caption;     // the "Title": the file name less its extension, or what the user renamed it to
-    SourceFacts facts; // facts.Duration is the length to convert, the cut's after a cut
+    SourceFacts facts; // facts.Duration shows the length to convert, the cut's after a cut
     FileTimes times;
     bool checked = true;        // taken by the batch
     QString status;             // "Status", a progress, "Finish", "Failed", "Play" ...
@@ -61,9 +61,10 @@ public:
     void setStatus(RowId id, const QString& status, const QString& failure = {});
     void setChecked(RowId id, bool checked);
     void setAllChecked(bool checked);
-    // The part of the file to convert. An end before its beginning is taken
-    // as the other end of the part: a length below zero would fail the job.
-    void setCut(RowId id, int begin, int end);
+    // The part of the file to convert, in milliseconds. An end before its
+    // beginning is taken as the other end of the part: a length below zero
+    // would fail the job.
+    void setCut(RowId id, qint64 begin, qint64 end);
 
     // How the "Output Size" of a file is reckoned; refreshOutputSizes() applies
     // it to every file. An estimate that throws shows no size.

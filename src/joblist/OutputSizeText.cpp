@@ -4,10 +4,9 @@
 
 #include <QLocale>
 
-QString EstimateOutputSize(int kbps, int seconds)
+QString EstimateOutputSize(int kbps, qint64 milliseconds)
 {
-    // 64 bits: a long film at a high rate would overflow 32.
-    const qint64 kilobits = qint64(kbps) * seconds;
-    const double megabytes = double(kilobits) / 8 / 1024 * 1000 / 1024;
+    const double kilobits = double(kbps) * double(milliseconds) / 1000;
+    const double megabytes = kilobits / 8 / 1024 * 1000 / 1024;
     return fixedText(megabytes, 5, 2, QLocale().decimalPoint()) + QStringLiteral("MB");
 }

@@ -54,7 +54,9 @@ ProbedFile probedFile(const QString& sourcePath, const ProbeResults& probe)
     SourceFacts& info = file.info;
     info.SourcePath = sourcePath;
     info.FrameSize = frameSize;
-    info.Duration = probe.ProbeDuration;
+    // A length the encoder does not know shows as it says it ("N/A").
+    const std::optional<qint64> length = ClockMilliseconds(probe.ProbeDuration);
+    info.Duration = length ? ShownLength(*length) : probe.ProbeDuration;
     info.VideoBitrate = video;
     info.AudioBitrate = audio;
     info.VideoCodec = probe.ProbeVideoCodec;
@@ -62,7 +64,6 @@ ProbedFile probedFile(const QString& sourcePath, const ProbeResults& probe)
     info.SampleRate = probe.ProbeSampleRate;
     info.Channels = probe.ProbeChannels;
     info.FrameRate = probe.ProbeFrameRate;
-    const int seconds = TimeToSeconds(probe.ProbeDuration);
-    file.times = {seconds, 0, seconds};
+    file.times = {length.value_or(0), 0, length.value_or(0)};
     return file;
 }

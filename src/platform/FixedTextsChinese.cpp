@@ -143,7 +143,7 @@ TextTable chineseTexts()
         {"convert only this part of each file", "只转换每个文件的这一段"},
         {"print one JSON object per file on standard output", "每个文件在标准输出上输出一个 JSON 对象"},
         {"ITEM is an item of the profile's list as the Settings dialog shows it in English, in any letter case: \"640x480\", \"High Quality\", \"Normal\", \"The Original Video Quliay\", \"Stereo\" and so on; a wrong one is answered with the items the profile offers. Without these options the settings the window saved for the profile apply; they are never changed.", "ITEM 是配置列表中的一项，按设置对话框的英文写法，不区分大小写：\"640x480\"、\"High Quality\"、\"Normal\"、\"The Original Video Quliay\"、\"Stereo\" 等；写错时会列出该配置提供的各项。不给这些选项时，使用窗口为该配置保存的设置；这些设置不会被修改。"},
-        {"START and END are ss, mm:ss or hh:mm:ss; an empty END runs to the file's end.", "START 和 END 写作 ss、mm:ss 或 hh:mm:ss；END 留空表示到文件末尾。"},
+        {"START and END are ss, mm:ss or hh:mm:ss, the seconds with up to three decimals (1:30.250); an empty END runs to the file's end.", "START 和 END 写作 ss、mm:ss 或 hh:mm:ss，秒数最多可带三位小数（1:30.250）；END 留空表示到文件末尾。"},
         {"On a terminal each file shows one progress line (percentage, speed, time left); failures are reported with their reason on standard error. Each JSON object gives source, output, status, seconds, size and failure.", "在终端上每个文件显示一行进度（百分比、速度、剩余时间）；失败及其原因写到标准错误输出。每个 JSON 对象给出 source、output、status、seconds、size 和 failure。"},
         {"Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial outputs removed.", "退出状态：0 所有文件均已转换，1 有文件失败，2 用法错误，被中断时为 128 + 信号编号（Ctrl+C 为 130）：所有正在进行的转换被停止，其未完成的输出被删除。"},
         {"Add Files", "添加文件"},

@@ -55,9 +55,9 @@ void CutterDialog::showEvent(QShowEvent* event)
     m_parts.clear();
     for (int row = 0; row < m_files.count(); ++row) {
         const ListedFile& file = *m_files.file(m_files.idAt(row));
-        m_parts.insert(file.id, {file.times.CutBegin, file.times.CutEnd});
-        auto* item = new QTreeWidgetItem(
-            list, {file.caption, SecondsToTime(file.times.CutBegin), SecondsToTime(file.times.CutEnd)});
+        m_parts.insert(file.id, {file.times.CutBeginMs, file.times.CutEndMs});
+        auto* item =
+            new QTreeWidgetItem(list, {file.caption, ShownTime(file.times.CutBeginMs), ShownTime(file.times.CutEndMs)});
         item->setCheckState(0, Qt::Checked);
     }
     if (list->topLevelItemCount() > 0) {
@@ -85,8 +85,8 @@ void CutterDialog::listClicked()
     m_player.setPreviewFile(file);
     const Part part = m_parts.value(file);
     m_display.seekBar->setPosition(0);
-    m_display.beginTime->setText(SecondsToTime(part.begin));
-    m_display.endTime->setText(SecondsToTime(part.end));
+    m_display.beginTime->setText(ShownTime(part.begin));
+    m_display.endTime->setText(ShownTime(part.end));
     m_display.time->setText(QStringLiteral("00:00:00"));
 }
 
@@ -117,11 +117,13 @@ void CutterDialog::mark(bool begin)
     const int row = m_files.rowOf(file);
     if (row < 0 || row >= list->topLevelItemCount())
         return;
-    const QString now = m_display.time->text();
+    // A file that plays is marked where its picture stands; one that does
+    // not, where the time shows (a drag of the bar, or its start).
+    const qint64 now = m_player.isPlaying() ? m_player.positionMs() : qint64(shownSeconds()) * 1000;
     Part& part = m_parts[file];
-    (begin ? part.begin : part.end) = TimeToSeconds(now);
-    (begin ? m_display.beginTime : m_display.endTime)->setText(now);
-    list->topLevelItem(row)->setText(begin ? BeginColumn : EndColumn, now);
+    (begin ? part.begin : part.end) = now;
+    (begin ? m_display.beginTime : m_display.endTime)->setText(ShownTime(now));
+    list->topLevelItem(row)->setText(begin ? BeginColumn : EndColumn, ShownTime(now));
 }
 
 void CutterDialog::markBegin() { mark(true); }
@@ -142,7 +144,7 @@ void CutterDialog::stepForward()
 {
     const ListedFile* file = m_files.file(m_player.previewFile());
     const int now = shownSeconds();
-    if (!file || now + Step >= file->times.Duration)
+    if (!file || qint64(now + Step) * 1000 >= file->times.DurationMs)
         return;
     m_player.stopPositionTimer();
     m_player.seek(now + Step);

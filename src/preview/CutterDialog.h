@@ -50,9 +50,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Part {
-        int begin = 0;
-        int end = 0;
+    struct Part { // milliseconds
+        qint64 begin = 0;
+        qint64 end = 0;
     };
 
     void listClicked();

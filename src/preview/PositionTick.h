@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // What the preview's position timer works with at each tick.
 struct PositionState {
     double ReportedPosition = 0.0; // last position the player reported, seconds
@@ -21,9 +23,15 @@ struct TickOutcome {
 
 // One tick: takes the start offset from the first positive position, notices
 // the end of the file and a position that no longer moves, and says what to
-// show. `fileSeconds` is the length the duration text gives, `fullSeconds` the
-// file's whole length.
-TickOutcome PositionTimerTick(PositionState& state, int fileSeconds, int fullSeconds);
+// show. `lengthMs` is the length to convert (the cut's after a cut), `fullMs`
+// the file's whole length.
+TickOutcome PositionTimerTick(PositionState& state, qint64 lengthMs, qint64 fullMs);
+
+// The player's position in milliseconds from the file's start, rounded down
+// so that the encoder's start falls on the frame shown and not on the one
+// after it. The player counts from the file's start, as the encoder's start
+// does, so the start offset of the shown time is no part of it.
+qint64 PositionMilliseconds(const PositionState& state);
 
 // Rounds to the nearest whole number, halves to the even one.
 int roundHalfEven(double value);

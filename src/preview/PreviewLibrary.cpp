@@ -98,6 +98,9 @@ bool PreviewLibrary::play(QWidget& panel, const QString& path)
     setOption("osc", "no");
     setOption("terminal", "no");
     setOption("audio-display", "no");
+    // Positions count from the file's start, as the encoder's start does, so
+    // that a snapshot or a cut finds the frame shown in any container.
+    setOption("rebase-start-time", "yes");
     if (const int status = m_library->initialize(m_mpv); status < 0) {
         m_error = translated("The preview player could not start: %1")
                       .arg(QString::fromUtf8(m_library->errorString(status)));

@@ -34,6 +34,7 @@ public:
     const QString& errorText() const { return m_error; }
 
 signals:
+    // Seconds from the file's start, whatever time its container starts at.
     void positionChanged(double seconds);
     // The file has ended by itself, or could not be played.
     void ended();

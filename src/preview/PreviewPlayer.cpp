@@ -165,10 +165,10 @@ void PreviewPlayer::seek(int seconds)
     m_library->seek(seconds);
 }
 
-int PreviewPlayer::fileSeconds() const
+qint64 PreviewPlayer::lengthMs() const
 {
     const ListedFile* file = m_files.file(m_previewFile);
-    return file ? TimeToSeconds(file->facts.Duration) : 0;
+    return file ? file->times.lengthMs() : 0;
 }
 
 void PreviewPlayer::positionTick()
@@ -176,7 +176,7 @@ void PreviewPlayer::positionTick()
     const ListedFile* file = m_files.file(m_previewFile);
     if (!file)
         return;
-    const TickOutcome tick = PositionTimerTick(position, TimeToSeconds(file->facts.Duration), file->times.Duration);
+    const TickOutcome tick = PositionTimerTick(position, file->times.lengthMs(), file->times.DurationMs);
     if (tick.endNear)
         m_stopSoon.start();
     if (tick.stalled) {
@@ -202,7 +202,7 @@ void PreviewPlayer::showPosition(bool cutter, int second, int barValue)
 
 int PreviewPlayer::secondsAt(int barPosition) const
 {
-    return int(std::lround(double(std::min(barPosition, 10000)) * fileSeconds() / 10000));
+    return int(std::lround(double(std::min(barPosition, 10000)) * double(lengthMs()) / 10000 / 1000));
 }
 
 void PreviewPlayer::barPressed()

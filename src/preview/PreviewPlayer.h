@@ -57,6 +57,9 @@ public:
     void setCutterOpen(bool open) { m_cutterOpen = open; }
     bool isCutterOpen() const { return m_cutterOpen; }
     bool isSeekDragging() const { return m_seekDragging; }
+    // The position of the frame on screen, exact where the shown time is
+    // the nearest second of the last tick; meaningful while a file is open.
+    qint64 positionMs() const { return PositionMilliseconds(position); }
 
     void play();
     void stop();
@@ -91,7 +94,7 @@ private:
     bool startPlayback(QWidget& panel, const QString& path);
     void fileEnded();
     void setStatus(const QString& text);
-    int fileSeconds() const;
+    qint64 lengthMs() const;
     int secondsAt(int barPosition) const;
     void showPosition(bool cutter, int second, int barValue);
     void resetDisplay();

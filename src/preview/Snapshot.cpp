@@ -3,16 +3,17 @@
 #include "conversion/ArgumentPieces.h"
 #include "joblist/FileListModel.h"
 #include "preview/SnapshotName.h"
+#include "probe/TimeText.h"
 
 JobRecord snapshotRecord(const JobSettings& settings, const ListedFile& file, const QString& folder,
-                         const QString& position, const EncoderPlace& encoder)
+                         qint64 positionMs, const EncoderPlace& encoder)
 {
     JobRecord r;
     r.input_file = file.facts.SourcePath;
     r.encoder_path = encoder.encoderPath;
     r.work_dir = encoder.workDir;
     r.size_arg = sizeArgument(settings, file.facts);
-    r.start_arg = QStringLiteral(" -ss ") + position;
+    r.start_arg = QStringLiteral(" -ss ") + MillisecondsToClock(positionMs);
     r.length_arg = QStringLiteral(" -t 0.01");
     r.profile_args = QStringLiteral(" -f image2 ");
     // Reserved last: a record that cannot be made leaves no file behind.

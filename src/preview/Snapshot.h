@@ -8,12 +8,12 @@
 
 struct ListedFile;
 
-// The run record of a snapshot: one frame of the file at the preview's
-// position (a clock text), scaled like the profile's frame size, as a BMP
-// under a name reserved in the folder (absolute, with its separator, and
-// existing).
+// The run record of a snapshot: the frame of the file at the preview's
+// position (milliseconds from the file's start), scaled like the profile's
+// frame size, as a BMP under a name reserved in the folder (absolute, with
+// its separator, and existing).
 JobRecord snapshotRecord(const JobSettings& settings, const ListedFile& file, const QString& folder,
-                         const QString& position, const EncoderPlace& encoder);
+                         qint64 positionMs, const EncoderPlace& encoder);
 
 // Saving the frame at the preview's position as a picture. It has a run of
 // its own, apart from any batch: a batch started meanwhile neither waits for

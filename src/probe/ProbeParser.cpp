@@ -2,6 +2,9 @@
 
 namespace {
 
+// Longer than any clock the encoder writes ("hhhhh:mm:ss.ff").
+constexpr qsizetype MaxDurationLength = 16;
+
 // Cuts are made on bytes, and each byte stays one character.
 QString text(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
@@ -66,6 +69,16 @@ QByteArray restAfter(const QByteArray& line, qsizetype comma)
     return line.mid(comma + 1, line.size() - 1 - (comma + 1));
 }
 
+// The length as the encoder writes it, fraction included ("00:01:30.50"),
+// up to the comma after it; "N/A" when it is not known.
+QString durationAt(const QByteArray& output, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < output.size() && end - from < MaxDurationLength && !QByteArray(",\r\n").contains(output[end]))
+        ++end;
+    return text(output.mid(from, end - from));
+}
+
 void readAudio(const QByteArray& output, ProbeResults& results)
 {
     results.ProbeAudioCodec.clear();
@@ -113,7 +126,7 @@ void parseProbeOutput(const QByteArray& output, ProbeResults& results)
         return;
 
     if (const qsizetype p = output.indexOf("Duration:"); p >= 0)
-        results.ProbeDuration = text(output.mid(p + 10, 8));
+        results.ProbeDuration = durationAt(output, p + 10);
 
     results.ProbeBitrate = kilobitsBefore(firstLineHolding(output, "bitrate:"));
     results.ProbeVideoBitrate = kilobitsBefore(firstLineHolding(output, "Video:"));

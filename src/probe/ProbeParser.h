@@ -7,7 +7,7 @@
 // description of it (leading blanks kept). Turning them into numbers and
 // defaults is the job list's business.
 struct ProbeResults {
-    QString ProbeDuration;     // "00:01:30"
+    QString ProbeDuration;     // "00:01:30.50", up to its comma; "N/A" when not known
     QString ProbeBitrate;      // overall, kbit/s: "1200"
     QString ProbeVideoBitrate; // often empty
     QString ProbeAudioBitrate; // "128"

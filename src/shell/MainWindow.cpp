@@ -12,7 +12,6 @@
 #include "platform/FixedTexts.h"
 #include "platform/Guarded.h"
 #include "preview/CutterDialog.h"
-#include "probe/TimeText.h"
 #include "profiles/DefaultProfile.h"
 #include "profiles/ProfileChooser.h"
 #include "profiles/SettingsDialog.h"
@@ -85,7 +84,7 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
 
     m_files.setSizeEstimator([this](const ListedFile& file) {
         const JobSettings settings{m_profiles.profile(), m_profiles.lists().state()};
-        return EstimateOutputSize(PlannedOutputBitrate(settings, file.facts), TimeToSeconds(file.facts.Duration));
+        return EstimateOutputSize(PlannedOutputBitrate(settings, file.facts), file.times.lengthMs());
     });
     createControls();
     createDialogs();

@@ -381,7 +381,7 @@ void MainWindow::takeSnapshot()
     if (!file || m_snapshot.isWriting())
         return;
     m_snapshot.take(snapshotRecord({m_profiles.profile(), m_profiles.lists().state()}, *file, outputFolderForRun(),
-                                   m_skinObjects.playTime->text(),
+                                   m_player.positionMs(),
                                    {m_location.programDir + QStringLiteral("register.dat"), m_location.programDir}));
 }
 

@@ -50,7 +50,7 @@ TEST(CommandLineOptions, ConvertTakesEveryOptionInBothForms)
     expected.videoQuality = "Normal";
     expected.audioQuality = "Low Quality";
     expected.channels = "mono";
-    expected.cut = CutOption{10, 40};
+    expected.cut = CutOption{10000, 40000};
     expected.jobs = 3;
     expected.json = true;
     expected.inputs = {"a.avi", "folder", "-odd.avi"};
@@ -145,6 +145,9 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong)
         {"--convert --json=1 a.avi", "--json takes no value"},
         {"--convert a.avi --cut 40-10", "--cut 40-10 ends before it starts"},
         {"--convert a.avi --cut 10-10", "--cut 10-10 ends before it starts"},
+        {"--convert a.avi --cut 10.5-10.500", "--cut 10.5-10.500 ends before it starts"},
+        {"--convert a.avi --cut 10,5-20", "--cut takes START-END, each as ss, mm:ss or hh:mm:ss with up to three "
+                                          "decimals (an empty END runs to the file's end), not \"10,5-20\""},
         {"--convert a.avi --jobs", "--jobs needs a value"},
         {"--convert a.avi --jobs none", "--jobs takes auto or a number of files from 1 up, not \"none\""},
     };
@@ -164,15 +167,18 @@ TEST(CommandLineOptions, CutsAreClockTextsWithAnOpenEnd)
         const char* text;
         std::optional<CutOption> cut;
     } rows[] = {
-        {"10-40", CutOption{10, 40}},
-        {"0-1", CutOption{0, 1}},
-        {"1:30-2:00", CutOption{90, 120}},
-        {"00:00:10-00:01:00", CutOption{10, 60}},
-        {"1:00:00-", CutOption{3600, std::nullopt}},
+        {"10-40", CutOption{10000, 40000}},
+        {"0-1", CutOption{0, 1000}},
+        {"1:30-2:00", CutOption{90000, 120000}},
+        {"00:00:10-00:01:00", CutOption{10000, 60000}},
+        {"1:00:00-", CutOption{3600000, std::nullopt}},
+        {"1.5-3", CutOption{1500, 3000}},
+        {"0:10.250-0:40.5", CutOption{10250, 40500}},
+        {"0.999-1", CutOption{999, 1000}},
         {"-40", std::nullopt},
         {"10", std::nullopt},
         {"10-x", std::nullopt},
-        {"1.5-3", std::nullopt},
+        {"1.2345-3", std::nullopt},
         {"0:60-2:00", std::nullopt},
     };
     for (const auto& row : rows) {
@@ -183,21 +189,6 @@ TEST(CommandLineOptions, CutsAreClockTextsWithAnOpenEnd)
             EXPECT_THROW(parseCommandLine(arguments), UsageError) << row.text;
         }
     }
-}
-
-TEST(CommandLineOptions, ClockTexts)
-{
-    const struct {
-        const char* text;
-        std::optional<int> seconds;
-    } rows[] = {
-        {"0", 0},          {"59", 59},       {"90", 90},         {"1:30", 90},       {"01:00:00", 3600},
-        {"100:00:00", 360000}, {"0:59", 59}, {"1:60", std::nullopt}, {"1:00:60", std::nullopt},
-        {"", std::nullopt}, {":30", std::nullopt}, {"1:2:3:4", std::nullopt}, {"+5", std::nullopt},
-        {" 5", std::nullopt}, {"5s", std::nullopt},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(parseClockSeconds(row.text), row.seconds) << row.text;
 }
 
 } // namespace

@@ -127,13 +127,16 @@ struct Probed {
     int height = 0;
     int channels = 0;
     double seconds = 0;
+    double videoSeconds = 0;
+    double audioSeconds = 0;
 };
 
 Probed ffprobe(const QString& file)
 {
     QProcess process;
-    process.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,codec_name,width,height,channels",
-                              "-show_entries", "format=duration", "-of", "json", file});
+    process.start("ffprobe", {"-v", "error", "-show_entries",
+                              "stream=codec_type,codec_name,width,height,channels,duration", "-show_entries",
+                              "format=duration", "-of", "json", file});
     process.waitForFinished(30000);
     const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     Probed probed;
@@ -144,8 +147,10 @@ Probed ffprobe(const QString& file)
             probed.videoCodec = stream["codec_name"].toString();
             probed.width = stream["width"].toInt();
             probed.height = stream["height"].toInt();
+            probed.videoSeconds = stream["duration"].toString().toDouble();
         } else if (stream["codec_type"] == "audio") {
             probed.channels = stream["channels"].toInt();
+            probed.audioSeconds = stream["duration"].toString().toDouble();
         }
     }
     return probed;
@@ -168,11 +173,11 @@ struct ProgramRunTest : ::testing::Test {
                           "[37]\r\nsize=1\r\nvideo bitrate=2\r\naudio bitrate=2\r\nChannel=0\r\n");
         return contents(profileStore);
     }
-    QString copyClip(Clip kind, const QString& relative)
+    QString copyClip(Clip kind, const QString& relative, double seconds = 3)
     {
         const QString path = session.path(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        EXPECT_TRUE(QFile::copy(testClip(kind), path)) << relative.toStdString();
+        EXPECT_TRUE(QFile::copy(testClip(kind, seconds), path)) << relative.toStdString();
         return path;
     }
     // The configuration holds only the per-profile file as it was, if at all.
@@ -456,6 +461,75 @@ TEST_F(ProgramRunTest, ACutTakesWhatEachFileHasAndAFolderWithNothingToTakeIsNoFa
     const QString output = session.path("out/" + QFileInfo(longClip).completeBaseName() + ".mp3");
     EXPECT_EQ(filesIn(session.path("out")), QStringList({QFileInfo(output).fileName()}));
     EXPECT_NEAR(ffprobe(output).seconds, 4.0, 0.3) << "from 4 s to the file's end";
+}
+
+// Nothing of a file is lost, whatever its length: a phone's video of 5.96 s
+// at 30 fps and a clip under a second come out whole, to the last frame and
+// sample, in a general, a device and an audio profile. Encoders may pad the
+// end a little (an MP3's last packet, a changed frame rate's last frame); they
+// must not cut it.
+TEST_F(ProgramRunTest, EveryFileIsConvertedToItsEndHoweverLong)
+{
+    const QString phone = copyClip(Clip::PhoneH264AacMp4, "in/phone.mp4", 5.96);
+    const QString brief = copyClip(Clip::PhoneH264AacMp4, "in/brief.mp4", 0.9);
+    const struct {
+        const char* profile;
+        const char* extension;
+        bool video;
+    } rows[] = {
+        {"2", ".avi", true},   // AVI-DivX Movie, a general format
+        {"37", ".mp4", true},  // iPhone, a device
+        {"17", ".mp3", false}, // MP3, sound alone
+    };
+    constexpr double Lost = 0.045; // a frame at 25 fps, an AAC or MP3 packet
+    constexpr double Padded = 0.15;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.profile);
+        const QString out = session.path(QStringLiteral("out%1/").arg(row.profile));
+        Program program(session);
+        program.run({"--convert", "--json", "--profile", row.profile, "--output", out, phone, brief});
+        ASSERT_EQ(program.status(), 0) << program.err().toStdString();
+        for (const QString& source : {phone, brief}) {
+            const QString output = out + QFileInfo(source).completeBaseName() + row.extension;
+            SCOPED_TRACE(output.toStdString());
+            const Probed in = ffprobe(source);
+            const Probed converted = ffprobe(output);
+            ASSERT_GT(in.audioSeconds, 0.8);
+            EXPECT_GT(converted.audioSeconds, in.audioSeconds - Lost) << "the last sound is kept";
+            EXPECT_LT(converted.audioSeconds, in.audioSeconds + Padded);
+            if (row.video) {
+                EXPECT_GT(converted.videoSeconds, in.videoSeconds - Lost) << "the last picture is kept";
+                EXPECT_LT(converted.videoSeconds, in.videoSeconds + Padded);
+            } else {
+                EXPECT_EQ(converted.videoCodec, "");
+            }
+        }
+    }
+}
+
+// A cut keeps its begin and end to the millisecond; a begin alone runs to
+// the file's end.
+TEST_F(ProgramRunTest, ACutKeepsItsEndsToTheMillisecond)
+{
+    const QString phone = copyClip(Clip::PhoneH264AacMp4, "in/phone.mp4", 5.96);
+    const struct {
+        const char* cut;
+        double seconds;
+    } rows[] = {
+        {"1.250-3.750", 2.5},
+        {"0:04.5-", 5.96 - 4.5},
+        {"0.100-0.900", 0.8},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cut);
+        const QString out = session.path(QStringLiteral("cut %1/").arg(row.cut));
+        Program program(session);
+        program.run({"--convert", "--profile", "37", "--cut", row.cut, "--output", out, phone});
+        ASSERT_EQ(program.status(), 0) << program.err().toStdString();
+        const Probed converted = ffprobe(out + "phone.mp4");
+        EXPECT_NEAR(converted.audioSeconds, row.seconds, 0.03);
+        EXPECT_NEAR(converted.videoSeconds, row.seconds, 0.07);
+    }
 }
 
 TEST_F(ProgramRunTest, CtrlCStopsTheJobRemovesItsPartialOutputAndLeavesNoEncoder)

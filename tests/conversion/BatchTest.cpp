@@ -93,7 +93,7 @@ struct BatchRun : ::testing::Test {
         SourceFacts facts;
         facts.SourcePath = session.path(caption + ".avi");
         facts.Duration = QStringLiteral("00:00:04");
-        const RowId file = files.append(caption, facts, {4, 0, 4});
+        const RowId file = files.append(caption, facts, {4000, 0, 4000});
         files.setChecked(file, checked);
         return file;
     }
@@ -106,7 +106,7 @@ struct BatchRun : ::testing::Test {
         r.work_dir = session.home();
         r.input_file = file.facts.SourcePath;
         r.output_file = output(file.caption);
-        r.duration_secs = file.times.CutEnd - file.times.CutBegin;
+        r.duration_ms = file.times.lengthMs();
         return r;
     }
     QString output(const QString& caption) const { return session.path("out_" + caption + ".avi"); }

@@ -19,67 +19,67 @@ const QString E = QStringLiteral("\"/opt/Video Converter/register.dat\"");
 struct Example {
     const char* name;
     std::function<void(JobSetup&)> setup;
-    int cutBegin;
-    QString duration;
+    FileTimes times;
     QString sourcePath;
     QString quotedSource;
     // The expected line, with OPTS and OUT standing for the profile's options
     // and the output path.
     QString expected;
-    int durationSecs;
+    qint64 durationMs;
 };
 
-// The documented examples, each as the exact command line it produces.
+// A file of 90 seconds, whole.
+constexpr FileTimes Uncut{90000, 0, 90000};
+
+// The documented examples, each as the exact command line it produces. A
+// file converted whole is given no length: the encoder takes all of it.
 TEST(EncoderCommandLine, Examples)
 {
     const QString in = "/media/clip.avi";
     const Example examples[] = {
         {"general video, slot 2",
-         [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Stereo); }, 0,
-         "00:01:30", in, in,
+         [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Stereo); }, Uncut, in,
+         in,
          E + " -ss 00:00:00 -y  -i " + in
-             + " -b 799000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
-         90},
+             + " -b 799000 -ab 128000 -ac 2 -aspect 1.3333 -s 320x240  -ar 44100 OPTS -sn OUT",
+         90000},
         {"device slot with video, an iPod",
-         [](JobSetup& j) { j.select(27).size("320x240").video(HigherQuality).audio(Normal).channel(Stereo); }, 0,
-         "00:01:30", in, in,
+         [](JobSetup& j) { j.select(27).size("320x240").video(HigherQuality).audio(Normal).channel(Stereo); },
+         Uncut, in, in,
          E + " -ss 00:00:00 -y  -i " + in
-             + " -b 768000 -ab 128000 -ac 2 -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 44100 OPTS -sn OUT",
-         90},
-        {"audio only, slot 17", [](JobSetup& j) { j.select(17).audio(Normal).channel(Stereo); }, 0, "00:01:30", in,
-         in, E + " -ss 00:00:00 -y  -i " + in + " -ab 128000 -ac 2 -t 00:01:30  -ar 44100 OPTS -sn OUT", 90},
-        {"Video CD, PAL", [](JobSetup& j) { j.select(112).size(Pal).channel(Stereo); }, 0, "00:01:30", in, in,
-         E + " -ss 00:00:00 -y  -i " + in + " -ac 2 -t 00:01:30  -target pal-vcd  -sn OUT", 90},
+             + " -b 768000 -ab 128000 -ac 2 -aspect 1.3333 -s 320x240  -ar 44100 OPTS -sn OUT",
+         90000},
+        {"audio only, slot 17", [](JobSetup& j) { j.select(17).audio(Normal).channel(Stereo); }, Uncut, in, in,
+         E + " -ss 00:00:00 -y  -i " + in + " -ab 128000 -ac 2  -ar 44100 OPTS -sn OUT", 90000},
+        {"Video CD, PAL", [](JobSetup& j) { j.select(112).size(Pal).channel(Stereo); }, Uncut, in, in,
+         E + " -ss 00:00:00 -y  -i " + in + " -ac 2  -target pal-vcd  -sn OUT", 90000},
         {"3GPP, slot 8",
-         [](JobSetup& j) { j.select(8).size("320x240").video(Normal).audio(HigherQuality).channel(Stereo); }, 0,
-         "00:01:30", in, in,
+         [](JobSetup& j) { j.select(8).size("320x240").video(Normal).audio(HigherQuality).channel(Stereo); },
+         Uncut, in, in,
          E + " -ss 00:00:00 -y  -i " + in
-             + " -b 491000 -ab 12200 -ac 1  -aspect 1.3333 -t 00:01:30 -s 320x240  -ar 8000 OPTS -sn OUT",
-         90},
-        {"a cut item from a path with a blank",
-         [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Mono); }, 10,
-         "00:00:30", "/media/my clip.avi", "\"/media/my clip.avi\"",
-         E + " -ss 00:00:10 -y  -i \"/media/my clip.avi\""
-             + " -b 799000 -ab 128000 -ac 1 -aspect 1.3333 -t 00:00:30 -s 320x240  -ar 44100 OPTS -sn OUT",
-         30},
+             + " -b 491000 -ab 12200 -ac 1  -aspect 1.3333 -s 320x240  -ar 8000 OPTS -sn OUT",
+         90000},
+        {"an item cut to the millisecond, from a path with a blank",
+         [](JobSetup& j) { j.select(2).size("320x240").video(Normal).audio(Normal).channel(Mono); },
+         {90000, 10250, 40500}, "/media/my clip.avi", "\"/media/my clip.avi\"",
+         E + " -ss 00:00:10.250 -y  -i \"/media/my clip.avi\""
+             + " -b 799000 -ab 128000 -ac 1 -aspect 1.3333 -t 00:00:30.250 -s 320x240  -ar 44100 OPTS -sn OUT",
+         30250},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.name);
         TestSession session;
         JobSetup job;
         example.setup(job);
-        SourceFacts info = exampleFacts(example.sourcePath);
-        info.Duration = example.duration;
-        FileTimes times;
-        times.CutBegin = example.cutBegin;
-        const PreparedJob prepared =
-            PrepareJob(job.settings(), {info, times, "clip"}, session.path("out"), {Encoder, "/opt/Video Converter/"});
+        const SourceFacts info = exampleFacts(example.sourcePath);
+        const PreparedJob prepared = PrepareJob(job.settings(), {info, example.times, "clip"}, session.path("out"),
+                                                {Encoder, "/opt/Video Converter/"});
         const JobRecord& r = prepared.record;
         EXPECT_EQ(prepared.outputFolder, session.path("out/"));
         EXPECT_EQ(r.output_file, session.path("out/clip") + job.profile.OutputExtension());
         EXPECT_EQ(r.input_file, example.sourcePath);
         EXPECT_EQ(r.work_dir, "/opt/Video Converter/");
-        EXPECT_EQ(r.duration_secs, example.durationSecs);
+        EXPECT_EQ(r.duration_ms, example.durationMs);
         QString expected = example.expected;
         expected.replace("OPTS", job.profile.slot == 112 ? "" : job.profile.ProfileOptions);
         expected.replace("OUT", r.output_file);
@@ -164,8 +164,35 @@ TEST(EncoderCommandLine, ArgumentPieces)
     JobSetup svcd;
     svcd.select(113).size(Pal);
     EXPECT_EQ(profileArguments(svcd.settings()), " -target pal-svcd ");
-    EXPECT_EQ(startArgument(3661), " -ss 01:01:01");
-    EXPECT_EQ(lengthArgument("00:00:30"), " -t 00:00:30");
+}
+
+// The part of a file to convert, to the millisecond. A part that reaches the
+// file's end is given no length, so nothing of the end is lost however the
+// probed length was rounded; a file of unknown length (0) likewise.
+TEST(EncoderCommandLine, StartAndLengthPieces)
+{
+    const struct {
+        const char* what;
+        FileTimes times;
+        const char* start;
+        const char* length;
+    } rows[] = {
+        {"whole", Uncut, " -ss 00:00:00", ""},
+        {"whole seconds", {90000, 10000, 40000}, " -ss 00:00:10", " -t 00:00:30"},
+        {"milliseconds", {90000, 10250, 40500}, " -ss 00:00:10.250", " -t 00:00:30.250"},
+        {"a begin alone runs to the end", {5000000, 3661001, 5000000}, " -ss 01:01:01.001", ""},
+        {"an end past the probed length", {5960, 0, 5961}, " -ss 00:00:00", ""},
+        {"an end a millisecond before it", {5960, 0, 5959}, " -ss 00:00:00", " -t 00:00:05.959"},
+        {"a clip under a second", {900, 0, 900}, " -ss 00:00:00", ""},
+        {"a cut of a clip under a second", {900, 100, 800}, " -ss 00:00:00.100", " -t 00:00:00.700"},
+        {"unknown length", {0, 0, 0}, " -ss 00:00:00", ""},
+        {"unknown length with an end", {0, 2000, 5000}, " -ss 00:00:02", " -t 00:00:03"},
+        {"unknown length with a begin alone", {0, 10000, 0}, " -ss 00:00:10", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(startArgument(row.times), row.start) << row.what;
+        EXPECT_EQ(lengthArgument(row.times), row.length) << row.what;
+    }
 }
 
 // Each slot range of the rules, tried at its edges: one profile's data and

@@ -137,7 +137,7 @@ TEST(JobPreparation, TheFolderIsMadeAndTheNameReservedOnlyForAJobThatCanRun)
     SourceFacts info = exampleFacts();
     info.Duration = "00:00:00";
     const PreparedJob prepared = PrepareJob(job.settings(), {info, FileTimes{}, "clip"}, "~/videos/new", {});
-    EXPECT_EQ(prepared.record.duration_secs, 0);
+    EXPECT_EQ(prepared.record.duration_ms, 0);
     EXPECT_EQ(prepared.outputFolder, session.path("videos/new/"));
     EXPECT_EQ(prepared.record.output_file, session.path("videos/new/clip.mp4"));
     EXPECT_TRUE(QFileInfo(session.path("videos/new/.clip.vcpart.mp4")).isFile());

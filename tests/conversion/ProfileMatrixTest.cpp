@@ -5,6 +5,7 @@
 #include "platform/CommandLine.h"
 #include "platform/IniFile.h"
 #include "probe/ProbeRunner.h"
+#include "probe/TimeText.h"
 #include "profiles/EncodingLists.h"
 #include "profiles/ProfileCatalogue.h"
 #include "profiles/ProfileSelection.h"
@@ -157,7 +158,7 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
 
     const SourceFacts info = probedFacts(matrixClip());
     ASSERT_EQ(info.FrameSize, "640x480");
-    ASSERT_EQ(info.Duration, "00:00:03");
+    ASSERT_NEAR(double(ClockMilliseconds(info.Duration).value_or(0)), 3000, 60);
     const FileTimes times;
     const PreparedJob job = PrepareJob({selection.profile(), selection.lists().state()}, {info, times, "clip 640x480"},
                                        folder.filePath("out"), {ProgramDir + "register.dat", ProgramDir});

@@ -211,7 +211,7 @@ TEST_F(RealBatch, EstimatesFollowWhatTheJobWrites)
         ASSERT_TRUE(list.over());
         ASSERT_EQ(list.file(0).status, "Finish") << list.file(0).failure.toStdString();
         const QString written = QDir(out).entryInfoList({QString(c.what) + ".*"}, QDir::Files).value(0).filePath();
-        const double writtenRate = QFileInfo(written).size() * 8.0 / 1000 / source.times.Duration;
+        const double writtenRate = QFileInfo(written).size() * 8.0 / double(source.times.DurationMs);
         const int planned = PlannedOutputBitrate(list.job.settings(), source.info);
         EXPECT_NEAR(writtenRate / planned, 1.0, 0.25) << planned << " kbit/s planned, " << writtenRate << " written";
     }

@@ -30,9 +30,10 @@ struct RunnerTest : ::testing::Test {
     ConversionRunner runner{{[this](int v) { progress.append(v); }, [this](int v) { displays.append(v); },
                              [this](const JobEnd& end) { ends.append(end); }}};
 
-    // A plain MPEG-4 job; `readLive` makes the encoder read its input at the
-    // input's own pace, so a job lasts as long as its clip.
-    JobRecord record(const QString& input, const QString& output, int seconds, bool readLive = false)
+    // A plain MPEG-4 job of the whole clip, `seconds` long; `readLive` makes
+    // the encoder read its input at the input's own pace, so a job lasts as
+    // long as its clip.
+    JobRecord record(const QString& input, const QString& output, double seconds, bool readLive = false)
     {
         JobRecord r;
         r.encoder_path = QString(VC_PROGRAM_DIR) + "register.dat";
@@ -40,8 +41,7 @@ struct RunnerTest : ::testing::Test {
         r.input_file = input;
         r.output_file = output;
         r.start_arg = readLive ? " -re -ss 00:00:00" : " -ss 00:00:00";
-        r.length_arg = " -t 00:00:" + QString::number(seconds).rightJustified(2, '0');
-        r.duration_secs = seconds;
+        r.duration_ms = qint64(seconds * 1000);
         r.profile_args = "-f avi -vcodec mpeg4 -acodec libmp3lame";
         r.video_bitrate_arg = " -r 25 -b 800000";
         r.audio_bitrate_arg = " -ab 128000";
@@ -51,21 +51,34 @@ struct RunnerTest : ::testing::Test {
     }
 };
 
+// The progress is measured against the job's exact length, one under a
+// second too.
 TEST_F(RunnerTest, AJobRunsToItsEndWithRisingProgress)
 {
-    const QString output = session.path("out.avi");
-    runner.launch(record(testClip(Clip::H264AacMp4, 12), output, 12));
-    ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 120000));
-    ASSERT_EQ(ends.size(), 1);
-    EXPECT_TRUE(ends[0].succeeded);
-    EXPECT_EQ(ends[0].exitCode, 0);
-    EXPECT_TRUE(QFile::exists(output));
-    ASSERT_FALSE(progress.isEmpty());
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_GE(progress.last(), 9000) << "the last reading comes close to the end";
-    EXPECT_EQ(displays.last(), 0);
-    EXPECT_FALSE(runner.isRunning());
-    EXPECT_TRUE(runner.statusText().isEmpty());
+    const struct {
+        Clip clip;
+        double seconds;
+    } rows[] = {{Clip::H264AacMp4, 12}, {Clip::PhoneH264AacMp4, 0.9}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seconds);
+        progress.clear();
+        ends.clear();
+        const QString output = session.path(QStringLiteral("out %1.avi").arg(row.seconds));
+        runner.launch(record(testClip(row.clip, row.seconds), output, row.seconds));
+        ASSERT_TRUE(waitUntil([this] { return !ends.isEmpty(); }, 120000));
+        ASSERT_EQ(ends.size(), 1);
+        EXPECT_TRUE(ends[0].succeeded);
+        EXPECT_EQ(ends[0].exitCode, 0);
+        EXPECT_TRUE(QFile::exists(output));
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_GE(progress.first(), 0);
+        EXPECT_GE(progress.last(), 9000) << "the last reading comes close to the end";
+        EXPECT_LE(progress.last(), 11500);
+        EXPECT_EQ(displays.last(), 0);
+        EXPECT_FALSE(runner.isRunning());
+        EXPECT_TRUE(runner.statusText().isEmpty());
+    }
 }
 
 TEST_F(RunnerTest, AFailingEncoderIsReportedWithItsMessagesAndLeavesNoFile)
@@ -181,7 +194,7 @@ struct LingeringRunnerTest : RunnerTest {
         r.work_dir = session.home();
         r.input_file = session.path(input);
         r.output_file = output;
-        r.duration_secs = 4;
+        r.duration_ms = 4000;
         return r;
     }
     QByteArray contentOf(const QString& path) const

@@ -52,7 +52,8 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeRowsAndTheFirstIsClicked)
     for (int row = 0; row < 2; ++row) {
         const QString size = column(FileListModel::OutputSizeColumn)[row];
         EXPECT_FALSE(size.isEmpty()) << row;
-        EXPECT_EQ(size, EstimateOutputSize(PlannedOutputBitrate(settings, files().file(id(row))->facts), 3)) << row;
+        const ListedFile& file = *files().file(id(row));
+        EXPECT_EQ(size, EstimateOutputSize(PlannedOutputBitrate(settings, file.facts), file.times.DurationMs)) << row;
     }
 
     // The add ends as a click on the first file would.

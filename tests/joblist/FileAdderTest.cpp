@@ -147,9 +147,9 @@ TEST_F(Adding, RealClipsBecomeCheckedFilesWithTheirFacts)
         EXPECT_EQ(file.facts.Duration, "00:00:03");
         EXPECT_TRUE(file.checked);
         EXPECT_EQ(file.status, "Status");
-        EXPECT_EQ(file.times.Duration, 3);
-        EXPECT_EQ(file.times.CutBegin, 0);
-        EXPECT_EQ(file.times.CutEnd, 3);
+        EXPECT_NEAR(double(file.times.DurationMs), 3000, 60) << "to the hundredth the encoder shows";
+        EXPECT_EQ(file.times.CutBeginMs, 0);
+        EXPECT_EQ(file.times.CutEndMs, file.times.DurationMs);
     }
 
     const SourceFacts& aviFacts = facts(0);

@@ -23,7 +23,8 @@ struct FileList : ::testing::Test {
         facts.SourcePath = "/films/" + caption + ".avi";
         facts.FrameSize = QStringLiteral("640x480");
         facts.Duration = SecondsToTime(seconds);
-        return files.append(caption, facts, {seconds, 0, seconds});
+        const qint64 ms = qint64(seconds) * 1000;
+        return files.append(caption, facts, {ms, 0, ms});
     }
     QString text(RowId file, FileListModel::Column column, int role = Qt::DisplayRole)
     {
@@ -61,7 +62,7 @@ TEST_F(FileList, AnAddedFileIsACheckedRowOfItsFacts)
     EXPECT_EQ(text(film, FileListModel::StatusColumn), "Status");
     EXPECT_TRUE(isChecked(film));
     EXPECT_EQ(files.file(film)->facts.SourcePath, "/films/film.avi");
-    EXPECT_EQ(files.file(film)->times.CutEnd, 75);
+    EXPECT_EQ(files.file(film)->times.CutEndMs, 75000);
 
     EXPECT_TRUE(files.flags(files.index(0, FileListModel::TitleColumn)) & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(files.flags(files.index(0, FileListModel::TitleColumn)) & Qt::ItemIsEditable);
@@ -147,21 +148,28 @@ TEST_F(FileList, CheckingFollowsTheBoxAndTellsTheView)
     EXPECT_TRUE(isChecked(a));
 }
 
+// The part is kept to the millisecond; the Time column shows its nearest
+// second, and a part shorter than a second as one.
 TEST_F(FileList, ACutIsTheRangeBetweenItsEnds)
 {
     struct Case {
-        int begin;
-        int end;
-        int cutBegin;
-        int cutEnd;
+        qint64 begin;
+        qint64 end;
+        qint64 cutBegin;
+        qint64 cutEnd;
         const char* length;
     };
     const Case cases[] = {
-        {10, 40, 10, 40, "00:00:30"},
-        {40, 10, 10, 40, "00:00:30"}, // an end before its beginning is the other end
-        {0, 90, 0, 90, "00:01:30"},
-        {25, 25, 25, 25, "00:00:00"},
-        {0, 3725, 0, 3725, "01:02:05"},
+        {10000, 40000, 10000, 40000, "00:00:30"},
+        {40000, 10000, 10000, 40000, "00:00:30"}, // an end before its beginning is the other end
+        {0, 90000, 0, 90000, "00:01:30"},
+        {25000, 25000, 25000, 25000, "00:00:00"},
+        {0, 3725000, 0, 3725000, "01:02:05"},
+        {10250, 40749, 10250, 40749, "00:00:30"},
+        {10250, 40750, 10250, 40750, "00:00:31"},
+        {0, 5960, 0, 5960, "00:00:06"},
+        {3000, 3900, 3000, 3900, "00:00:01"},
+        {3000, 3001, 3000, 3001, "00:00:01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.begin << " to " << c.end);
@@ -171,9 +179,9 @@ TEST_F(FileList, ACutIsTheRangeBetweenItsEnds)
         QSignalSpy changes(&files, &QAbstractItemModel::dataChanged);
         files.setCut(film, c.begin, c.end);
         const ListedFile& cut = *files.file(film);
-        EXPECT_EQ(cut.times.CutBegin, c.cutBegin);
-        EXPECT_EQ(cut.times.CutEnd, c.cutEnd);
-        EXPECT_EQ(cut.times.Duration, 90) << "the file's own length stays";
+        EXPECT_EQ(cut.times.CutBeginMs, c.cutBegin);
+        EXPECT_EQ(cut.times.CutEndMs, c.cutEnd);
+        EXPECT_EQ(cut.times.DurationMs, 90000) << "the file's own length stays";
         EXPECT_EQ(cut.facts.Duration, c.length);
         EXPECT_EQ(text(film, FileListModel::TimeColumn), c.length);
         ASSERT_EQ(changes.size(), 1);
@@ -181,6 +189,25 @@ TEST_F(FileList, ACutIsTheRangeBetweenItsEnds)
         EXPECT_LE(changes[0][0].toModelIndex().column(), int(FileListModel::TimeColumn));
         EXPECT_GE(changes[0][1].toModelIndex().column(), int(FileListModel::OutputSizeColumn));
     }
+}
+
+// A file whose length is unknown ends at 0: a begin marked alone keeps that
+// end, and the part runs from the begin to wherever the file ends.
+TEST_F(FileList, ABeginAloneInAFileOfUnknownLengthRunsToItsEnd)
+{
+    SourceFacts facts;
+    facts.Duration = QStringLiteral("N/A");
+    const RowId stream = files.append("stream", facts, {});
+    files.setCut(stream, 10000, 0);
+    const FileTimes& times = files.file(stream)->times;
+    EXPECT_EQ(times.CutBeginMs, 10000);
+    EXPECT_EQ(times.CutEndMs, 0);
+    EXPECT_TRUE(times.runsToEnd());
+    EXPECT_EQ(times.lengthMs(), 0) << "not known";
+
+    files.setCut(stream, 10000, 4000);
+    EXPECT_EQ(files.file(stream)->times.CutBeginMs, 4000) << "a real end still swaps";
+    EXPECT_FALSE(files.file(stream)->times.runsToEnd());
 }
 
 TEST_F(FileList, StatusAndWhyAFileFailed)
@@ -256,7 +283,7 @@ TEST_F(FileList, OutputSizesComeFromTheEstimatorAndShowNoneWhenItFails)
     files.setSizeEstimator([&factor](const ListedFile& file) {
         if (file.caption == "broken")
             throw AppError(QStringLiteral("'x' is not a valid integer value"));
-        return QString::number(TimeToSeconds(file.facts.Duration) * factor) + "MB";
+        return QString::number(file.times.lengthMs() / 1000 * factor) + "MB";
     });
     EXPECT_EQ(column(FileListModel::OutputSizeColumn), QStringList({"", "", ""})) << "until the refresh";
 
@@ -270,7 +297,7 @@ TEST_F(FileList, OutputSizesComeFromTheEstimatorAndShowNoneWhenItFails)
     factor = 2;
     const RowId added = add("added", 5);
     EXPECT_EQ(text(added, FileListModel::OutputSizeColumn), "10MB") << "a new file is estimated as it comes";
-    files.setCut(files.idAt(2), 0, 12);
+    files.setCut(files.idAt(2), 0, 12000);
     EXPECT_EQ(column(FileListModel::OutputSizeColumn), QStringList({"10MB", "", "24MB", "10MB"}))
         << "a cut is estimated over its own length";
 

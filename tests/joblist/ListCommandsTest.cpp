@@ -25,7 +25,7 @@ struct ListCommands : JobListWindow {
     {
         QList<int> seconds;
         for (int row = 0; row < files().count(); ++row)
-            seconds.append(files().file(id(row))->times.Duration);
+            seconds.append(int(files().file(id(row))->times.DurationMs / 1000));
         return seconds;
     }
     QList<bool> checks()
@@ -192,7 +192,7 @@ TEST_F(ListCommands, OutputSizesFollowTheProfileAndTheSettings)
         const JobSettings settings{main().profiles().profile(), main().profiles().lists().state()};
         for (int row = 0; row < 5; ++row)
             sizes.append(
-                EstimateOutputSize(PlannedOutputBitrate(settings, files().file(id(row))->facts), row + 1));
+                EstimateOutputSize(PlannedOutputBitrate(settings, files().file(id(row))->facts), (row + 1) * 1000));
         return sizes;
     };
     EXPECT_EQ(column(FileListModel::OutputSizeColumn), expected());

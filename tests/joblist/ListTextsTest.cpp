@@ -12,15 +12,17 @@ namespace {
 TEST(OutputSize, EstimateTexts)
 {
     QLocale::setDefault(QLocale::c());
-    const std::tuple<int, int, const char*> cases[] = {
-        {1200, 90, "12.87MB"}, {0, 90, "0.00MB"}, {1393, 0, "0.00MB"}, {128, 1, "0.02MB"},
-        {3222, 7200, "2765.50MB"}, {3222, 360000, "1.3827E+05MB"},
-        {100000, 100000, "1.1921E+06MB"}, // beyond 32 bits of kilobits
+    // The length is in milliseconds: a part of a second counts.
+    const std::tuple<int, qint64, const char*> cases[] = {
+        {1200, 90000, "12.87MB"}, {0, 90000, "0.00MB"}, {1393, 0, "0.00MB"}, {128, 1000, "0.02MB"},
+        {3222, 7200000, "2765.50MB"}, {3222, 360000000, "1.3827E+05MB"},
+        {100000, 100000000, "1.1921E+06MB"}, // beyond 32 bits of kilobits
+        {8000, 5960, "5.68MB"}, {8000, 5000, "4.77MB"}, {8000, 900, "0.86MB"},
     };
-    for (const auto& [kbps, seconds, text] : cases)
-        EXPECT_EQ(EstimateOutputSize(kbps, seconds), text) << kbps << " x " << seconds;
+    for (const auto& [kbps, ms, text] : cases)
+        EXPECT_EQ(EstimateOutputSize(kbps, ms), text) << kbps << " x " << ms << " ms";
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(EstimateOutputSize(1200, 90), "12,87MB") << "the user's decimal separator";
+    EXPECT_EQ(EstimateOutputSize(1200, 90000), "12,87MB") << "the user's decimal separator";
     QLocale::setDefault(QLocale::c());
 }
 

@@ -10,7 +10,7 @@ namespace {
 ProbeResults probe(const char* overall, const char* video, const char* audio, const char* frameSize = "640x480")
 {
     ProbeResults r;
-    r.ProbeDuration = "00:01:30";
+    r.ProbeDuration = "00:01:30.00";
     r.ProbeBitrate = overall;
     r.ProbeVideoBitrate = video;
     r.ProbeAudioBitrate = audio;
@@ -55,7 +55,7 @@ TEST(ProbedFile, MissingBitratesAndFrameSizeAreFilledIn)
     }
 }
 
-TEST(ProbedFile, TheRecordKeepsTheProbeTextsAndTheTimes)
+TEST(ProbedFile, TheRecordKeepsTheProbeTexts)
 {
     ProbeResults r = probe("1200", "", "128");
     r.ProbeVideoCodec = "mpeg4";
@@ -67,20 +67,36 @@ TEST(ProbedFile, TheRecordKeepsTheProbeTextsAndTheTimes)
     EXPECT_EQ(file.caption, "my clip");
     const SourceFacts& info = file.info;
     EXPECT_EQ(info.SourcePath, "/films/my clip.avi");
-    EXPECT_EQ(info.Duration, "00:01:30");
     EXPECT_EQ(info.VideoCodec, "mpeg4");
     EXPECT_EQ(info.FrameRate, " 25.00 tb(r)");
     EXPECT_EQ(info.AudioCodec, "mp3");
     EXPECT_EQ(info.SampleRate, " 44100 Hz");
     EXPECT_EQ(info.Channels, " stereo");
-    EXPECT_EQ(file.times.Duration, 90);
-    EXPECT_EQ(file.times.CutBegin, 0);
-    EXPECT_EQ(file.times.CutEnd, 90);
+}
 
-    r.ProbeDuration = "N/A, sta";
-    const ProbedFile unknownLength = probedFile("/films/live.ts", r);
-    EXPECT_EQ(unknownLength.info.Duration, "N/A, sta");
-    EXPECT_EQ(unknownLength.times.CutEnd, 0);
+// The whole length is kept to the millisecond; the list shows its nearest
+// second, and a clip shorter than a second as one.
+TEST(ProbedFile, TheLengthIsExactAndShownToTheNearestSecond)
+{
+    const struct {
+        const char* probed;
+        const char* shown;
+        qint64 ms;
+    } rows[] = {
+        {"00:01:30.50", "00:01:31", 90500}, {"00:01:30.49", "00:01:30", 90490}, {"00:00:05.96", "00:00:06", 5960},
+        {"00:00:00.90", "00:00:01", 900},   {"00:00:00.00", "00:00:00", 0},     {"01:02:03.04", "01:02:03", 3723040},
+        {"N/A", "N/A", 0},
+    };
+    for (const auto& row : rows) {
+        ProbeResults r = probe("1200", "", "128");
+        r.ProbeDuration = row.probed;
+        const ProbedFile file = probedFile("/films/clip.avi", r);
+        EXPECT_EQ(file.info.Duration, row.shown) << row.probed;
+        EXPECT_EQ(file.times.DurationMs, row.ms) << row.probed;
+        EXPECT_EQ(file.times.CutBeginMs, 0);
+        EXPECT_EQ(file.times.CutEndMs, row.ms) << "the whole file";
+        EXPECT_TRUE(file.times.runsToEnd()) << row.probed;
+    }
 }
 
 TEST(ProbedFile, NoUsableOverallRateMeansNoMedia)

@@ -2,6 +2,7 @@
 #include "joblist/FileListView.h"
 #include "preview/CutterDialog.h"
 #include "preview/PreviewPlayer.h"
+#include "probe/TimeText.h"
 #include "profiles/SettingsDialog.h"
 #include "skin/ImageButton.h"
 #include "shell/MainWindow.h"
@@ -72,13 +73,13 @@ std::array<Descriptor, 3> standardDescriptors()
     return found;
 }
 
-// The frame of the clip at the given second, as ffmpeg decodes it.
-QImage frameAt(const QString& clip, int second, const QString& folder)
+// The frame of the clip at the given millisecond, as ffmpeg decodes it.
+QImage frameAt(const QString& clip, qint64 ms, const QString& folder)
 {
-    const QString file = folder + QStringLiteral("frame_%1.bmp").arg(second);
+    const QString file = folder + QStringLiteral("frame_%1.bmp").arg(ms);
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-ss", QString::number(second), "-i", clip, "-frames:v", "1",
-                            "-s", "320x240", file});
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-ss", QString::number(double(ms) / 1000, 'f', 3), "-i", clip,
+                            "-frames:v", "1", "-s", "320x240", file});
     ffmpeg.waitForFinished(60000);
     return QImage(file);
 }
@@ -141,6 +142,20 @@ struct Preview : ::testing::Test {
     bool positionMoves()
     {
         return waitUntil([this] { return player().position.ReportedPosition > 0; }, 15000);
+    }
+    // Pauses once the file has played past `seconds` and its position has
+    // come to rest; returns that position. The time shown is the nearest
+    // second of the last tick before the pause.
+    qint64 pauseAfter(double seconds, const char* pauseObject = "pause")
+    {
+        EXPECT_TRUE(waitUntil([&] { return player().position.ReportedPosition > seconds; }, 15000));
+        click(pauseObject);
+        EXPECT_TRUE(player().isPaused());
+        for (qint64 last = -1; last != player().positionMs();) {
+            last = player().positionMs();
+            waitUntil([] { return false; }, 300);
+        }
+        return player().positionMs();
     }
 
     // Press, drag and release on the main window's seek bar.
@@ -334,13 +349,17 @@ TEST_F(Preview, BarSeeksHonourTheStartOffset)
     main().stopPreview();
 }
 
-TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
+// A snapshot is the frame on screen, to the millisecond, not the frame at the
+// whole second the time shows.
+TEST_F(Preview, ASnapshotIsTheFrameOnScreen)
 {
     add({"clip.mp4"}, 30);
     select(0);
     main().playPreview();
     ASSERT_TRUE(timeMoves());
-    main().skinObjects().playTime->setText("00:00:12");
+    const qint64 at = pauseAfter(2.2);
+    const int shownSecond = TimeToSeconds(shownTime());
+    ASSERT_NE(at, qint64(shownSecond) * 1000) << "a position between whole seconds";
     button("bt_images")->click();
     const QString first = session.path("out/clip.bmp");
     ASSERT_TRUE(waitUntil([&] { return !main().snapshot().isWriting(); }, 20000));
@@ -349,13 +368,15 @@ TEST_F(Preview, ASnapshotIsTheFrameAtThePreviewPosition)
     const QImage shot(first);
     EXPECT_EQ(shot.size(), QSize(320, 240)) << "scaled like the profile's frame size";
     const QString clip = session.path("clip.mp4");
-    const double same = meanDifference(shot, frameAt(clip, 12, session.home()));
-    const double other = meanDifference(shot, frameAt(clip, 3, session.home()));
-    EXPECT_LT(same, other / 2) << "the frame at 00:00:12, not another one (" << same << " against " << other << ")";
+    const double same = meanDifference(shot, frameAt(clip, at, session.home()));
+    const double next = meanDifference(shot, frameAt(clip, at + 40, session.home()));
+    const double shown = meanDifference(shot, frameAt(clip, shownSecond * 1000, session.home()));
+    EXPECT_LT(same, next / 2) << "the frame at " << at << " ms, not the next (" << same << " against " << next << ")";
+    EXPECT_LT(same, shown / 2) << "not the frame of the shown second (" << same << " against " << shown << ")";
 
     button("bt_images")->click();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(session.path("out/clip_1.bmp")); }, 20000));
-    EXPECT_EQ(status(0), "Play") << "a snapshot is no batch";
+    EXPECT_EQ(status(0), "Pause") << "a snapshot is no batch";
     EXPECT_FALSE(main().batch().isRunning());
     main().stopPreview();
 }
@@ -407,7 +428,6 @@ TEST_F(Preview, ASnapshotIsNeverABatchJob)
     EXPECT_NE(status(1), "Finish");
     EXPECT_TRUE(desktop->openedFolders.isEmpty()) << "no batch ended";
 
-    main().skinObjects().playTime->setText("00:00:05");
     button("bt_images")->click();
     ASSERT_TRUE(main().snapshot().isWriting());
     main().stopPreview();
@@ -465,8 +485,11 @@ TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
             }
         }
 
-        // The end marked first, then a begin after it: the two are the ends
-        // of the part meant.
+        // A file that does not play is marked at the time shown, as a drag
+        // of the bar leaves it. The end marked first, then a begin after
+        // it: the two are the ends of the part meant.
+        click("stop");
+        EXPECT_FALSE(player().isPlaying());
         now->setText("00:00:10");
         click("end");
         now->setText("00:00:25");
@@ -474,9 +497,6 @@ TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
         EXPECT_EQ(cutter().list->topLevelItem(0)->text(1), "00:00:25");
         EXPECT_EQ(cutter().list->topLevelItem(0)->text(2), "00:00:10");
         EXPECT_EQ(main().skinObjects().cutEndTime->text(), "00:00:10");
-
-        click("stop");
-        EXPECT_FALSE(player().isPlaying());
         click("cutclose");
         EXPECT_FALSE(player().isCutterOpen());
         return int(QDialog::Accepted);
@@ -495,7 +515,43 @@ TEST_F(Preview, TheCutterMarksPlaysAndStepsThroughItsObjects)
                                        EncoderPlace{VC_PROGRAM_DIR "register.dat", VC_PROGRAM_DIR});
     EXPECT_EQ(job.record.start_arg, " -ss 00:00:10");
     EXPECT_EQ(job.record.length_arg, " -t 00:00:15");
-    EXPECT_EQ(job.record.duration_secs, 15);
+    EXPECT_EQ(job.record.duration_ms, 15000);
+}
+
+// A file that plays is marked where its picture stands, to the millisecond,
+// whatever whole second the time shows; a begin marked alone runs to the
+// file's end.
+TEST_F(Preview, TheCutterMarksTheFrameOnScreen)
+{
+    add({"a.mp4", "b.mp4"}, 30);
+    qint64 begin = -1;
+    desktop->dialogSteps.push_back([&](QDialog&) {
+        QTreeWidgetItem* second = cutter().list->topLevelItem(1);
+        QTest::mouseClick(cutter().list->viewport(), Qt::LeftButton, {},
+                          cutter().list->visualItemRect(second).center());
+        EXPECT_EQ(player().previewFile(), files().idAt(1));
+        click("play");
+        begin = pauseAfter(2.2);
+        EXPECT_NE(begin, qint64(TimeToSeconds(main().skinObjects().cutPlayTime->text())) * 1000)
+            << "a position between whole seconds";
+        click("begin");
+        EXPECT_EQ(second->text(1), ShownTime(begin));
+        click("cutclose");
+        return int(QDialog::Accepted);
+    });
+    select(0);
+    main().openCutter();
+
+    const ListedFile& b = *files().file(files().idAt(1));
+    EXPECT_EQ(b.times.CutBeginMs, begin);
+    EXPECT_EQ(b.times.CutEndMs, b.times.DurationMs);
+    EXPECT_EQ(b.facts.Duration, ShownLength(b.times.DurationMs - begin));
+    const PreparedJob job = PrepareJob(JobSettings{main().profiles().profile(), main().profiles().lists().state()},
+                                       JobSource{b.facts, b.times, "b"}, session.path("out/"),
+                                       EncoderPlace{VC_PROGRAM_DIR "register.dat", VC_PROGRAM_DIR});
+    EXPECT_EQ(job.record.start_arg, " -ss " + MillisecondsToClock(begin));
+    EXPECT_EQ(job.record.length_arg, "") << "to the file's end";
+    EXPECT_EQ(job.record.duration_ms, b.times.DurationMs - begin);
 }
 
 TEST_F(Preview, RefusalsWhileBusy)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QString encoder() { return testProgram().programDir + QStringLiteral("register.dat"); }
@@ -71,7 +73,9 @@ std::vector<std::string> factsByFfprobe(const QString& file)
     const QJsonObject report = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
     const QJsonObject format = report.value("format").toObject();
     ProbeResults r;
-    r.ProbeDuration = SecondsToTime(int(format.value("duration").toString().toDouble() + 0.005));
+    // To the hundredth, as the encoder describes a length.
+    const qint64 hundredths = qint64(std::floor(format.value("duration").toString().toDouble() * 100 + 0.5));
+    r.ProbeDuration = SecondsToTime(int(hundredths / 100)) + QString::asprintf(".%02lld", hundredths % 100);
     r.ProbeBitrate = kilobits(format);
     bool videoSeen = false;
     bool audioSeen = false;
@@ -192,7 +196,7 @@ TEST(ProbeRunner, LongOutputIsReadWholeAndALingeringChildDoesNotHoldTheProbe)
     timer.start();
     const ProbeOutcome outcome = probes.of("/any/clip.avi");
     EXPECT_LT(timer.elapsed(), 30000);
-    EXPECT_EQ(probeFields(outcome.results), (std::vector<std::string>{"00:01:30", "1200", "", "128", "640x480", "mpeg4",
+    EXPECT_EQ(probeFields(outcome.results), (std::vector<std::string>{"00:01:30.50", "1200", "", "128", "640x480", "mpeg4",
                                                                  " 25.00 tb(r)", "mp3", " 44100 Hz", " stereo"}));
 }
 
@@ -256,7 +260,7 @@ TEST(ProbeRunner, AStalledProbeIsEndedAtItsDeadlineAndTheQueueGoesOn)
     ASSERT_TRUE(probes.over());
     ASSERT_EQ(probes.files, QStringList({"stall", "good"}));
     EXPECT_FALSE(probes.outcomes[1].timedOut);
-    EXPECT_EQ(probes.outcomes[1].results.ProbeDuration, "00:00:07");
+    EXPECT_EQ(probes.outcomes[1].results.ProbeDuration, "00:00:07.00");
 }
 
 TEST(ProbeRunner, CancelEndsTheRunningProbeAndDropsTheQueuedOnes)

@@ -12,13 +12,14 @@
 #include <cstdio>
 #include <unistd.h>
 
-bool makeClip(const QString& path, int seconds, bool video, bool audio, const QStringList& outputOptions,
-              const QString& frameSize)
+bool makeClip(const QString& path, double seconds, bool video, bool audio, const QStringList& outputOptions,
+              const QString& frameSize, int frameRate)
 {
     const QString duration = QString::number(seconds);
     QStringList args{"-hide_banner", "-loglevel", "error", "-y"};
     if (video)
-        args << "-f" << "lavfi" << "-i" << QString("testsrc2=size=%1:rate=25:duration=%2").arg(frameSize, duration);
+        args << "-f" << "lavfi" << "-i"
+             << QString("testsrc2=size=%1:rate=%2:duration=%3").arg(frameSize).arg(frameRate).arg(duration);
     if (audio)
         args << "-f" << "lavfi" << "-i"
              << QString("sine=frequency=440:sample_rate=44100:duration=%1").arg(duration) << "-ac" << "2";
@@ -38,6 +39,7 @@ struct Recipe {
     bool audio;
     QStringList options;
     QString frameSize = QStringLiteral("640x480");
+    int frameRate = 25;
 };
 
 // x264's fastest preset: the clips stand for any H.264 file, and making them
@@ -56,6 +58,9 @@ const QHash<Clip, Recipe>& recipes()
         {Clip::SmallH264AacMp4,
          {"small_h264_aac.mp4", true, true,
           {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}, "160x120"}},
+        {Clip::PhoneH264AacMp4,
+         {"phone_h264_aac.mp4", true, true,
+          {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}, "640x360", 30}},
     };
     return all;
 }
@@ -63,11 +68,11 @@ const QHash<Clip, Recipe>& recipes()
 // The clip's file name in the shared folder: its length, its recipe's name and
 // a digest of everything that makes it, so that a changed recipe is made anew
 // instead of an old clip being found.
-QString cachedName(const Recipe& recipe, int seconds)
+QString cachedName(const Recipe& recipe, double seconds)
 {
     QCryptographicHash digest(QCryptographicHash::Sha1);
     digest.addData(QStringList({recipe.name, QString::number(recipe.video), QString::number(recipe.audio),
-                                recipe.options.join('\x1f'), recipe.frameSize})
+                                recipe.options.join('\x1f'), recipe.frameSize, QString::number(recipe.frameRate)})
                        .join('\x1e')
                        .toUtf8());
     return QStringLiteral("%1s_%2_").arg(seconds).arg(QString::fromLatin1(digest.result().toHex().left(10)))
@@ -76,7 +81,7 @@ QString cachedName(const Recipe& recipe, int seconds)
 
 } // namespace
 
-QString testClip(Clip kind, int seconds)
+QString testClip(Clip kind, double seconds)
 {
     const Recipe& recipe = recipes()[kind];
     const QString folder = QStringLiteral(VC_TEST_MEDIA_DIR);
@@ -88,7 +93,7 @@ QString testClip(Clip kind, int seconds)
     // process running beside this one finds either no clip or a whole one.
     QDir().mkpath(folder);
     const QString part = folder + QStringLiteral("part%1_").arg(::getpid()) + cachedName(recipe, seconds);
-    if (!makeClip(part, seconds, recipe.video, recipe.audio, recipe.options, recipe.frameSize)) {
+    if (!makeClip(part, seconds, recipe.video, recipe.audio, recipe.options, recipe.frameSize, recipe.frameRate)) {
         ADD_FAILURE() << "ffmpeg could not make " << part.toStdString();
         QFile::remove(part);
     } else if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
