@@ -28,7 +28,7 @@ TEST(ClassicDescription, WritesWhatTheProbeReadsRight)
 
     ProbeResults read;
     parseProbeOutput(QByteArray::fromStdString(text), read);
-    EXPECT_EQ(read.ProbeDuration, "00:01:33");
+    EXPECT_EQ(read.ProbeDuration, "00:01:33.48");
     EXPECT_EQ(read.ProbeBitrate, "120500");
     EXPECT_EQ(read.ProbeFrameSize, "1920x1080");
     EXPECT_EQ(read.ProbeVideoBitrate, "120000");
