@@ -69,7 +69,11 @@ struct KeysAndDrops : ::testing::Test {
             list.append(files().file(files().idAt(row))->checked);
         return list;
     }
-    QWidget* focused() { return QApplication::focusWidget(); }
+    // The window's own focus: on a display shared with other test programs
+    // the window may lose its activation at any moment, and the
+    // application's focus widget with it, while the keys still go where the
+    // window's focus is.
+    QWidget* focused() { return main().focusWidget(); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(focused() ? focused() : &main(), Qt::Key(key), modifiers);
