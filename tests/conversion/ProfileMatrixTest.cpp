@@ -29,14 +29,18 @@ namespace {
 
 const QString ProgramDir = QStringLiteral(VC_PROGRAM_DIR);
 
-// The shared 3-second clip (640x480, 25 fps, stereo), seen through a name with
-// a blank, which every command line of the matrix must quote.
+// The shared clip, of a length no frame rate divides (640x480, 60 fps,
+// stereo), seen through a name with a blank, which every command line of the
+// matrix must quote.
+constexpr double ClipSeconds = 2.47;
+constexpr double ClipFrameRate = 60;
+
 QString matrixClip()
 {
     static QTemporaryDir folder;
     const QString path = folder.filePath("clip 640x480.mp4");
     if (!QFileInfo::exists(path)) {
-        EXPECT_TRUE(QFile::link(testClip(Clip::H264AacMp4, 3), path));
+        EXPECT_TRUE(QFile::link(testClip(Clip::FastH264AacMp4, ClipSeconds), path));
     }
     return path;
 }
@@ -102,20 +106,44 @@ QString brandOf(const QString& muxer)
 struct Probe {
     QString format;
     QString brand;
+    double seconds = 0;
     QJsonArray streams;
 };
+
+// Where the last packet ends, for a container that states no length (SWF).
+double lastPacketEnd(const QString& file)
+{
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-show_entries", "packet=pts_time,duration_time", "-of", "csv=p=0", file});
+    process.waitForFinished(60000);
+    double end = 0;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        if (fields.size() == 2)
+            end = std::max(end, fields[0].toDouble() + fields[1].toDouble());
+    }
+    return end;
+}
 
 Probe ffprobe(const QString& file)
 {
     QProcess process;
-    process.start("ffprobe", {"-v", "error", "-show_entries",
-                              "format=format_name:format_tags=major_brand:stream=codec_type,codec_name,profile",
-                              "-of", "json", file});
+    process.start("ffprobe",
+                  {"-v", "error", "-show_entries",
+                   "format=format_name,duration:format_tags=major_brand:stream=codec_type,codec_name,profile,r_frame_rate",
+                   "-of", "json", file});
     process.waitForFinished(60000);
     const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     const QJsonObject format = root["format"].toObject();
     return {format["format_name"].toString(), format["tags"].toObject()["major_brand"].toString(),
+            format.contains("duration") ? format["duration"].toString().toDouble() : lastPacketEnd(file),
             root["streams"].toArray()};
+}
+
+double frameRateOf(const QJsonObject& stream)
+{
+    const QStringList parts = stream["r_frame_rate"].toString().split('/');
+    return parts.size() == 2 && parts[1].toDouble() > 0 ? parts[0].toDouble() / parts[1].toDouble() : 0;
 }
 
 int countOfType(const QJsonArray& streams, const QString& type)
@@ -158,7 +186,7 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
 
     const SourceFacts info = probedFacts(matrixClip());
     ASSERT_EQ(info.FrameSize, "640x480");
-    ASSERT_NEAR(double(ClockMilliseconds(info.Duration).value_or(0)), 3000, 60);
+    ASSERT_NEAR(double(ClockMilliseconds(info.Duration).value_or(0)), ClipSeconds * 1000, 20);
     const FileTimes times;
     const PreparedJob job = PrepareJob({selection.profile(), selection.lists().state()}, {info, times, "clip 640x480"},
                                        folder.filePath("out"), {ProgramDir + "register.dat", ProgramDir});
@@ -185,6 +213,17 @@ TEST_P(ProfileMatrix, ConvertsTheClip)
 
     const QJsonObject video = streamOfType(probe.streams, "video");
     const QJsonObject audio = streamOfType(probe.streams, "audio");
+    // The whole clip, to its last frame and sample; a frame or an audio
+    // packet more is the codec's rounding.
+    EXPECT_GE(probe.seconds, ClipSeconds - 0.05);
+    EXPECT_LE(probe.seconds, ClipSeconds + 0.2);
+    // The clip's motion: its own rate, or the profile's cap, or a disc's
+    // standard (PAL, the first item).
+    if (!isAudioOnly(slot)) {
+        const double cap = selection.profile().frameRateCap();
+        const double expected = isDiscTarget(slot) ? 25 : cap > 0 ? std::min(ClipFrameRate, cap) : ClipFrameRate;
+        EXPECT_NEAR(frameRateOf(video), expected, 0.1);
+    }
     // A DVD carries its navigation packets beside the two streams.
     EXPECT_EQ(countOfType(probe.streams, "video"), isAudioOnly(slot) ? 0 : 1);
     EXPECT_EQ(countOfType(probe.streams, "audio"), 1);

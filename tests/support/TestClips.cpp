@@ -61,6 +61,9 @@ const QHash<Clip, Recipe>& recipes()
         {Clip::PhoneH264AacMp4,
          {"phone_h264_aac.mp4", true, true,
           {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}, "640x360", 30}},
+        {Clip::FastH264AacMp4,
+         {"fast_h264_aac.mp4", true, true,
+          {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}, "640x480", 60}},
     };
     return all;
 }

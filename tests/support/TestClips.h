@@ -13,6 +13,7 @@ enum class Clip {
     Mp3, // MP3 stereo 44.1 kHz
     SmallH264AacMp4, // 160x120, 25 fps, H.264 + AAC stereo: long jobs that are quick to make and convert
     PhoneH264AacMp4, // 640x360, 30 fps, H.264 + AAC stereo, as phones film
+    FastH264AacMp4, // 640x480, 60 fps, H.264 + AAC stereo, as cameras film motion
 };
 
 // The clip's path. Each clip is made once per build tree and kept there for
