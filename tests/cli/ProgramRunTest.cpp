@@ -129,13 +129,14 @@ struct Probed {
     double seconds = 0;
     double videoSeconds = 0;
     double audioSeconds = 0;
+    double frameRate = 0;
 };
 
 Probed ffprobe(const QString& file)
 {
     QProcess process;
     process.start("ffprobe", {"-v", "error", "-show_entries",
-                              "stream=codec_type,codec_name,width,height,channels,duration", "-show_entries",
+                              "stream=codec_type,codec_name,width,height,channels,duration,r_frame_rate", "-show_entries",
                               "format=duration", "-of", "json", file});
     process.waitForFinished(30000);
     const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
@@ -148,6 +149,8 @@ Probed ffprobe(const QString& file)
             probed.width = stream["width"].toInt();
             probed.height = stream["height"].toInt();
             probed.videoSeconds = stream["duration"].toString().toDouble();
+            const QStringList rate = stream["r_frame_rate"].toString().split('/');
+            probed.frameRate = rate.size() == 2 && rate[1].toDouble() > 0 ? rate[0].toDouble() / rate[1].toDouble() : 0;
         } else if (stream["codec_type"] == "audio") {
             probed.channels = stream["channels"].toInt();
             probed.audioSeconds = stream["duration"].toString().toDouble();
@@ -465,13 +468,14 @@ TEST_F(ProgramRunTest, ACutTakesWhatEachFileHasAndAFolderWithNothingToTakeIsNoFa
 
 // Nothing of a file is lost, whatever its length: a phone's video of 5.96 s
 // at 30 fps and a clip under a second come out whole, to the last frame and
-// sample, in a general, a device and an audio profile. Encoders may pad the
-// end a little (an MP3's last packet, a changed frame rate's last frame); they
-// must not cut it.
+// sample, at their own 30 frames a second, in a general, a device and an
+// audio profile. Encoders may pad the end a little (an MP3's last packet);
+// they must not cut it. The two names differ only after a dot, which is part
+// of each name.
 TEST_F(ProgramRunTest, EveryFileIsConvertedToItsEndHoweverLong)
 {
-    const QString phone = copyClip(Clip::PhoneH264AacMp4, "in/phone.mp4", 5.96);
-    const QString brief = copyClip(Clip::PhoneH264AacMp4, "in/brief.mp4", 0.9);
+    const QString phone = copyClip(Clip::PhoneH264AacMp4, "in/trip.day1.mp4", 5.96);
+    const QString brief = copyClip(Clip::PhoneH264AacMp4, "in/trip.day2.mp4", 0.9);
     const struct {
         const char* profile;
         const char* extension;
@@ -500,6 +504,7 @@ TEST_F(ProgramRunTest, EveryFileIsConvertedToItsEndHoweverLong)
             if (row.video) {
                 EXPECT_GT(converted.videoSeconds, in.videoSeconds - Lost) << "the last picture is kept";
                 EXPECT_LT(converted.videoSeconds, in.videoSeconds + Padded);
+                EXPECT_NEAR(converted.frameRate, 30, 0.01) << "every frame of the source's motion";
             } else {
                 EXPECT_EQ(converted.videoCodec, "");
             }
