@@ -1,23 +1,11 @@
 #include "encoder/RealVideoLimits.h"
 #include "encoder/StartPlacement.h"
 
+#include "CommandWordsOf.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-using Args = std::vector<std::string>;
-
-Args split(const std::string& text)
-{
-    Args words;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start)
-            words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
 
 // A zero start goes; a start in a container that seeks to packets is made
 // after decoding, from a head start of 20 s once it lies beyond that.

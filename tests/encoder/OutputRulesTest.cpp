@@ -1,23 +1,11 @@
 #include "encoder/OutputCheck.h"
 #include "encoder/OutputPlan.h"
 
+#include "CommandWordsOf.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-using Args = std::vector<std::string>;
-
-Args split(const std::string& text)
-{
-    Args words;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start)
-            words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
 
 // A phone video of 5.967 s at 30 fps whose sound lasts 5.96 s.
 SourceFacts phoneVideo()
