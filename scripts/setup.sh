@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libmpv-dev ffmpeg libopencore-amrnb-dev
+  # Whether a display is there to open the window on.
+  libxcb1-dev
   # register.dat reads an input's description with ffmpeg's own libraries.
   libavformat-dev libavcodec-dev libavutil-dev
   libgtest-dev libgmock-dev

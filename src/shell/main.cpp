@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <xcb/xcb.h>
+
 #include <clocale>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +33,21 @@ CommandLineSetup commandLineSetup()
             saved.outputFolder()};
 }
 
+// The window needs an X server (Wayland desktops run one for X programs);
+// without one Qt would abort the program. A platform chosen by hand, as
+// the offscreen one of the tests, is taken as it is.
+bool windowCanOpen()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,6 +63,15 @@ int main(int argc, char** argv)
         return runCommandLine(arguments, commandLineSetup());
     }
 
+    if (!windowCanOpen()) {
+        const QByteArray name = runningProgram().exeFileName.toLocal8Bit();
+        std::fprintf(stderr,
+                     "%s: no display to open the window on (DISPLAY is not set or its X server cannot be "
+                     "reached).\nWithout a display, convert with \"%s --convert FILE...\"; \"%s --help\" "
+                     "shows every option.\n",
+                     name.constData(), name.constData(), name.constData());
+        return 1;
+    }
     // The preview draws into X11 windows: on a Wayland desktop the program
     // runs through its X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

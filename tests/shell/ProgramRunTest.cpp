@@ -117,3 +117,33 @@ TEST(ProgramRun, TheLocaleChoosesTheLanguage)
 }
 
 } // namespace
+
+// Asked for the window where no X server answers, the program says so and
+// how to convert without one, instead of being aborted by Qt; a platform
+// chosen by hand is left to Qt.
+TEST(ProgramRun, WithoutADisplayTheWindowIsRefusedWithAHint)
+{
+    struct Case {
+        const char* display;
+        const char* file;
+    };
+    const Case cases[] = {{nullptr, "clip.mp4"}, {"", nullptr}, {":9173", nullptr}};
+    for (const Case& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        if (c.display)
+            env.insert("DISPLAY", c.display);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(Program, c.file ? QStringList{c.file} : QStringList{});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << (c.display ? c.display : "unset");
+        EXPECT_EQ(process.exitCode(), 1) << said.toStdString();
+        EXPECT_TRUE(said.startsWith("VideoConverter: no display to open the window on")) << said.toStdString();
+        EXPECT_TRUE(said.contains("\"VideoConverter --convert FILE...\"")) << said.toStdString();
+        EXPECT_TRUE(said.contains("\"VideoConverter --help\"")) << said.toStdString();
+        EXPECT_EQ(process.readAllStandardOutput(), "");
+    }
+}
