@@ -17,8 +17,10 @@ packages=(
   xvfb xauth libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
   # The Chinese words of the window and of the pictures the build draws.
   fonts-wqy-microhei
-  # The install test validates the desktop entry.
-  desktop-file-utils
+  # The install tests validate the desktop entry and the AppStream record,
+  # ask xdg-mime which program opens videos, read the manual page, and check
+  # the Debian package with lintian.
+  desktop-file-utils appstream xdg-utils man-db lintian
 )
 
 missing=()
