@@ -1,6 +1,7 @@
 #include "cli/CommandLineMode.h"
 #include "cli/CommandLineOptions.h"
 #include "platform/DesktopQt.h"
+#include "platform/FixedTexts.h"
 #include "shell/EndOnSignals.h"
 #include "shell/MainSettings.h"
 #include "shell/MainWindow.h"
@@ -64,12 +65,16 @@ int main(int argc, char** argv)
     }
 
     if (!windowCanOpen()) {
-        const QByteArray name = runningProgram().exeFileName.toLocal8Bit();
-        std::fprintf(stderr,
-                     "%s: no display to open the window on (DISPLAY is not set or its X server cannot be "
-                     "reached).\nWithout a display, convert with \"%s --convert FILE...\"; \"%s --help\" "
-                     "shows every option.\n",
-                     name.constData(), name.constData(), name.constData());
+        const QString name = runningProgram().exeFileName;
+        const QString message = translated("%1: no display to open the window on (DISPLAY is not set, or its X server "
+                                           "cannot be reached).")
+                                    .arg(name)
+                                + '\n'
+                                + translated("Without a display, convert with \"%1 --convert FILE...\"; \"%1 --help\" "
+                                             "shows every option.")
+                                      .arg(name)
+                                + '\n';
+        std::fputs(message.toLocal8Bit().constData(), stderr);
         return 1;
     }
     // The preview draws into X11 windows: on a Wayland desktop the program
