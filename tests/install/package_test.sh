@@ -62,7 +62,10 @@ grep -qx 'Exec="/usr/bin/VideoConverter" %F' "$entry" || fail "the entry starts 
 appstreamcli validate --no-net /usr/share/metainfo/org.videoconverter.videoconverter.metainfo.xml > "$scratch/appstream" 2>&1 \
     || { fail "appstreamcli:"; cat "$scratch/appstream" >&2; }
 
-manual=/usr/share/man/man1/VideoConverter.1.gz
+# Read from the package itself: container images often keep dpkg from
+# installing manual pages at all.
+dpkg-deb -x "$deb" "$scratch/contents"
+manual="$scratch/contents/usr/share/man/man1/VideoConverter.1.gz"
 MANWIDTH=80 man --warnings -l "$manual" > "$scratch/manual" 2> "$scratch/manual-warnings" || fail "man -l $manual failed"
 [ ! -s "$scratch/manual-warnings" ] || { fail "the manual page gives warnings:"; cat "$scratch/manual-warnings" >&2; }
 for text in '--convert' '--list-profiles' '/usr/lib/videoconverter/' '~/.config/VideoConverter.ini' 'EXIT STATUS'; do
