@@ -1,5 +1,6 @@
-# Runs at install time (see Install.cmake): the launcher, the desktop entry
-# and the icons, under $DESTDIR and the prefix the install names.
+# Runs at install time (see Install.cmake): the launcher, the desktop entry,
+# the icons and the manual page, under $DESTDIR and the prefix the install
+# names.
 
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 
@@ -27,15 +28,27 @@ list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
 file(GLOB icons "${VC_ICON_DIR}/*.png")
 foreach(icon IN LISTS icons)
   get_filename_component(size "${icon}" NAME_WE)
-  file(INSTALL "${icon}" DESTINATION "${root}/share/icons/hicolor/${size}x${size}/apps"
+  # file(INSTALL) puts $DESTDIR in front by itself.
+  file(INSTALL "${icon}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/${size}x${size}/apps"
        RENAME "videoconverter.png")
 endforeach()
 
-# The desktop learns of the entry's media types at once where it can; a
-# package build (DESTDIR) leaves that to the package's own triggers.
-if("$ENV{DESTDIR}" STREQUAL "")
-  find_program(update_desktop_database update-desktop-database)
-  if(update_desktop_database)
-    execute_process(COMMAND "${update_desktop_database}" -q "${root}/share/applications")
-  endif()
+# The manual page names the installed program folder, compressed as man
+# pages are (without a time stamp, so that two builds give the same file).
+set(VC_PROGRAM_FOLDER "${CMAKE_INSTALL_PREFIX}/${VC_INSTALL_PROGRAM_DIR}/")
+string(REPLACE "-" "\\-" VC_PROGRAM_FOLDER "${VC_PROGRAM_FOLDER}")
+set(manual "${root}/share/man/man1/VideoConverter.1")
+message(STATUS "Installing: ${manual}.gz")
+configure_file("${VC_MANUAL_TEMPLATE}" "${manual}" @ONLY)
+file(REMOVE "${manual}.gz")
+execute_process(COMMAND gzip -9n "${manual}" RESULT_VARIABLE gzipped)
+if(NOT gzipped EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress ${manual}")
 endif()
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${manual}.gz")
+
+# The desktop's cache of media types (mimeinfo.cache) is left alone: where
+# no default is set, xdg-mime takes the first entry that cache names, and the
+# cache of the user's own folder is read before the system's, so refreshing
+# it would make the converter open every video on a double-click. The file
+# managers' "Open with" reads the entry's MimeType itself.

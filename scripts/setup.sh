@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libmpv-dev ffmpeg libopencore-amrnb-dev
+  # Whether a display is there to open the window on.
+  libxcb1-dev
   # register.dat reads an input's description with ffmpeg's own libraries.
   libavformat-dev libavcodec-dev libavutil-dev
   libgtest-dev libgmock-dev
@@ -15,8 +17,10 @@ packages=(
   xvfb xauth libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
   # The Chinese words of the window and of the pictures the build draws.
   fonts-wqy-microhei
-  # The install test validates the desktop entry.
-  desktop-file-utils
+  # The install tests validate the desktop entry and the AppStream record,
+  # ask xdg-mime which program opens videos, read the manual page, and check
+  # the Debian package with lintian.
+  desktop-file-utils appstream xdg-utils man-db lintian
 )
 
 missing=()

@@ -129,6 +129,8 @@ TextTable chineseTexts()
         {"show the version and exit", "显示版本并退出"},
         {"Program folder:", "程序文件夹："},
         {"Settings files:", "设置文件："},
+        {"%1: no display to open the window on (DISPLAY is not set, or its X server cannot be reached).", "%1：没有可以打开窗口的显示（DISPLAY 未设置，或无法连接其 X 服务器）。"},
+        {"Without a display, convert with \"%1 --convert FILE...\"; \"%1 --help\" shows every option.", "没有显示时，请用 \"%1 --convert 文件...\" 转换；\"%1 --help\" 显示所有选项。"},
         {"OPTION", "选项"},
         {"FOLDER", "文件夹"},
         {"With --convert or --list-profiles no window opens and no display is needed: the files are converted with the window's profiles, saved settings and output naming.", "使用 --convert 或 --list-profiles 时不打开窗口，也不需要显示器：文件按窗口的配置、已保存的设置和输出命名进行转换。"},

@@ -129,6 +129,8 @@ TextTable frenchTexts()
         {"show the version and exit", "afficher la version et quitter"},
         {"Program folder:", "Dossier du programme :"},
         {"Settings files:", "Fichiers de réglages :"},
+        {"%1: no display to open the window on (DISPLAY is not set, or its X server cannot be reached).", "%1 : aucun écran où ouvrir la fenêtre (DISPLAY n'est pas défini, ou son serveur X est injoignable)."},
+        {"Without a display, convert with \"%1 --convert FILE...\"; \"%1 --help\" shows every option.", "Sans écran, convertissez avec \"%1 --convert FICHIER...\" ; \"%1 --help\" montre toutes les options."},
         {"OPTION", "OPTION"},
         {"FOLDER", "DOSSIER"},
         {"With --convert or --list-profiles no window opens and no display is needed: the files are converted with the window's profiles, saved settings and output naming.", "Avec --convert ou --list-profiles, aucune fenêtre ne s’ouvre et aucun affichage n’est nécessaire : les fichiers sont convertis avec les profils, les réglages enregistrés et les noms de sortie de la fenêtre."},

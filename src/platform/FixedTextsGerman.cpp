@@ -129,6 +129,8 @@ TextTable germanTexts()
         {"show the version and exit", "die Version zeigen und beenden"},
         {"Program folder:", "Programmordner:"},
         {"Settings files:", "Einstellungsdateien:"},
+        {"%1: no display to open the window on (DISPLAY is not set, or its X server cannot be reached).", "%1: keine Anzeige, auf der sich das Fenster öffnen kann (DISPLAY ist nicht gesetzt, oder sein X-Server ist nicht erreichbar)."},
+        {"Without a display, convert with \"%1 --convert FILE...\"; \"%1 --help\" shows every option.", "Ohne Anzeige konvertieren Sie mit \"%1 --convert DATEI...\"; \"%1 --help\" zeigt jede Option."},
         {"OPTION", "OPTION"},
         {"FOLDER", "ORDNER"},
         {"With --convert or --list-profiles no window opens and no display is needed: the files are converted with the window's profiles, saved settings and output naming.", "Mit --convert oder --list-profiles öffnet sich kein Fenster und es wird keine Anzeige gebraucht: Die Dateien werden mit den Profilen, den gespeicherten Einstellungen und der Ausgabebenennung des Fensters konvertiert."},

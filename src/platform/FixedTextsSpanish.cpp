@@ -129,6 +129,8 @@ TextTable spanishTexts()
         {"show the version and exit", "mostrar la versión y salir"},
         {"Program folder:", "Carpeta del programa:"},
         {"Settings files:", "Archivos de ajustes:"},
+        {"%1: no display to open the window on (DISPLAY is not set, or its X server cannot be reached).", "%1: no hay pantalla donde abrir la ventana (DISPLAY no está definido o su servidor X no responde)."},
+        {"Without a display, convert with \"%1 --convert FILE...\"; \"%1 --help\" shows every option.", "Sin pantalla, convierta con \"%1 --convert ARCHIVO...\"; \"%1 --help\" muestra todas las opciones."},
         {"OPTION", "OPCIÓN"},
         {"FOLDER", "CARPETA"},
         {"With --convert or --list-profiles no window opens and no display is needed: the files are converted with the window's profiles, saved settings and output naming.", "Con --convert o --list-profiles no se abre ninguna ventana ni hace falta pantalla: los archivos se convierten con los perfiles, los ajustes guardados y los nombres de salida de la ventana."},

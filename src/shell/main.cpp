@@ -1,6 +1,7 @@
 #include "cli/CommandLineMode.h"
 #include "cli/CommandLineOptions.h"
 #include "platform/DesktopQt.h"
+#include "platform/FixedTexts.h"
 #include "shell/EndOnSignals.h"
 #include "shell/MainSettings.h"
 #include "shell/MainWindow.h"
@@ -11,7 +12,10 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <xcb/xcb.h>
+
 #include <clocale>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +34,21 @@ CommandLineSetup commandLineSetup()
             saved.outputFolder()};
 }
 
+// The window needs an X server (Wayland desktops run one for X programs);
+// without one Qt would abort the program. A platform chosen by hand, as
+// the offscreen one of the tests, is taken as it is.
+bool windowCanOpen()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,6 +64,19 @@ int main(int argc, char** argv)
         return runCommandLine(arguments, commandLineSetup());
     }
 
+    if (!windowCanOpen()) {
+        const QString name = runningProgram().exeFileName;
+        const QString message = translated("%1: no display to open the window on (DISPLAY is not set, or its X server "
+                                           "cannot be reached).")
+                                    .arg(name)
+                                + '\n'
+                                + translated("Without a display, convert with \"%1 --convert FILE...\"; \"%1 --help\" "
+                                             "shows every option.")
+                                      .arg(name)
+                                + '\n';
+        std::fputs(message.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     // The preview draws into X11 windows: on a Wayland desktop the program
     // runs through its X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

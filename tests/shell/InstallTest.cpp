@@ -106,6 +106,27 @@ TEST_F(Installed, TheDesktopEntryIsValidAndStartsTheLauncher)
     }
 }
 
+// The manual page is the help of the installed program, naming its folder;
+// the other files a desktop and a shell look for are where they look.
+TEST_F(Installed, TheManualPageNamesTheInstalledProgramFolder)
+{
+    ASSERT_EQ(installRun.exitCode, 0) << installRun.output.toStdString();
+    const Outcome manual = run("sh", {"-c", "MANWIDTH=200 man -l \"$0\"", root() + "/share/man/man1/VideoConverter.1.gz"});
+    EXPECT_EQ(manual.exitCode, 0) << manual.output.toStdString();
+    EXPECT_TRUE(manual.output.contains(programFolder())) << manual.output.toStdString();
+    for (const char* option : {"--convert", "--profile SLOT|NAME", "--cut START-END", "--version"})
+        EXPECT_TRUE(manual.output.contains(QString::fromUtf8(option))) << option;
+    EXPECT_FALSE(manual.output.contains(VC_BUILD_DIR)) << manual.output.toStdString();
+
+    for (const char* file : {"/share/icons/hicolor/scalable/apps/videoconverter.svg",
+                             "/share/bash-completion/completions/VideoConverter",
+                             "/share/metainfo/org.videoconverter.videoconverter.metainfo.xml"})
+        EXPECT_TRUE(QFileInfo(root() + file).isFile()) << file;
+    const Outcome metainfo =
+        run("appstreamcli", {"validate", "--no-net", root() + "/share/metainfo/org.videoconverter.videoconverter.metainfo.xml"});
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output.toStdString();
+}
+
 // A file manager offers the program for every type the add-files dialog
 // takes, as far as the desktop's type database knows the type.
 TEST_F(Installed, TheEntryClaimsTheMediaTypesTheProgramReads)

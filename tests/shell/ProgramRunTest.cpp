@@ -117,3 +117,41 @@ TEST(ProgramRun, TheLocaleChoosesTheLanguage)
 }
 
 } // namespace
+
+// Asked for the window where no X server answers, the program says so and
+// how to convert without one, in the user's language, instead of being
+// aborted by Qt; a platform chosen by hand is left to Qt.
+TEST(ProgramRun, WithoutADisplayTheWindowIsRefusedWithAHint)
+{
+    struct Case {
+        const char* display;
+        const char* language;
+        const char* says;
+    };
+    const Case cases[] = {
+        {nullptr, "C", "VideoConverter: no display to open the window on"},
+        {"", "C", "VideoConverter: no display to open the window on"},
+        {":9173", "C", "VideoConverter: no display to open the window on"},
+        {nullptr, "de_DE.UTF-8", "VideoConverter: keine Anzeige"},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        if (c.display)
+            env.insert("DISPLAY", c.display);
+        env.insert("LANG", c.language);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(Program, {"clip.mp4"});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        const std::string where = std::string(c.display ? c.display : "unset") + ' ' + c.language;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << where;
+        EXPECT_EQ(process.exitCode(), 1) << where << said.toStdString();
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.says))) << where << said.toStdString();
+        EXPECT_TRUE(said.contains("\"VideoConverter --convert ")) << where << said.toStdString();
+        EXPECT_TRUE(said.contains("\"VideoConverter --help\"")) << where << said.toStdString();
+        EXPECT_EQ(process.readAllStandardOutput(), "") << where;
+    }
+}
