@@ -81,10 +81,31 @@ void Batch::setJobs(int jobs)
     m_jobs = std::max(1, jobs);
 }
 
-bool Batch::start()
+RowId Batch::nextToConvert(RowId after) const
 {
-    const RowId first = m_files.nextChecked(NoRow);
-    if (isRunning() || first == NoRow)
+    RowId file = m_files.nextChecked(after);
+    while (file != NoRow && m_skipConverted && m_files.file(file)->status == Finished)
+        file = m_files.nextChecked(file);
+    return file;
+}
+
+Batch::CheckedFiles Batch::checkedFiles() const
+{
+    CheckedFiles files;
+    for (RowId file = m_files.nextChecked(NoRow); file != NoRow; file = m_files.nextChecked(file)) {
+        ++files.checked;
+        files.converted += m_files.file(file)->status == Finished ? 1 : 0;
+    }
+    return files;
+}
+
+bool Batch::start(Converted converted)
+{
+    if (isRunning())
+        return false;
+    m_skipConverted = converted == Converted::Skip;
+    const RowId first = nextToConvert(NoRow);
+    if (first == NoRow)
         return false;
     m_outcome = {};
     m_fileNumber = 0;
@@ -92,7 +113,7 @@ bool Batch::start()
     m_endedSecs = 0;
     m_paused = false;
     int checked = 0;
-    for (RowId file = first; file != NoRow; file = m_files.nextChecked(file), ++checked)
+    for (RowId file = first; file != NoRow; file = nextToConvert(file), ++checked)
         m_files.setStatus(file, FileListModel::InitialStatus);
     // A batch of one file is the classic one, and stays so when files are
     // checked while it runs.
@@ -120,8 +141,7 @@ void Batch::fillSlots(bool startOfBatch)
 
 bool Batch::launchNext(Slot& slot, bool& startOfBatch)
 {
-    for (RowId file = m_files.nextChecked(m_lastTaken); file != NoRow && m_running;
-         file = m_files.nextChecked(file)) {
+    for (RowId file = nextToConvert(m_lastTaken); file != NoRow && m_running; file = nextToConvert(file)) {
         m_lastTaken = file;
         ++m_fileNumber;
         const int outcomeIndex = take(file);
@@ -201,7 +221,11 @@ bool Batch::hasStoppedEncoders() const
 void Batch::progress(Slot& slot, int value)
 {
     slot.progress = value;
-    m_files.setStatus(slot.file, ProgressStatusText(value));
+    // A reading the encoder wrote just before it was held keeps "Paused".
+    if (m_paused)
+        slot.heldStatus = ProgressStatusText(value);
+    else
+        m_files.setStatus(slot.file, ProgressStatusText(value));
     if (!wholeBatch()) {
         m_timeLeft.reading(value, laterSecs());
         emit progressChanged(value);
@@ -238,7 +262,7 @@ int Batch::batchProgress() const
 double Batch::laterSecs() const
 {
     double secs = 0;
-    for (RowId file = m_files.nextChecked(m_lastTaken); file != NoRow; file = m_files.nextChecked(file)) {
+    for (RowId file = nextToConvert(m_lastTaken); file != NoRow; file = nextToConvert(file)) {
         secs += double(m_files.file(file)->times.lengthMs()) / 1000;
     }
     return secs;
@@ -250,7 +274,7 @@ BatchPosition Batch::position() const
     if (!isRunning() || busy.isEmpty())
         return {};
     int fileCount = m_fileNumber;
-    for (RowId file = m_files.nextChecked(m_lastTaken); file != NoRow; file = m_files.nextChecked(file))
+    for (RowId file = nextToConvert(m_lastTaken); file != NoRow; file = nextToConvert(file))
         ++fileCount;
     BatchPosition position{busy.first()->number, fileCount, m_timeLeft.estimate(), isPaused(),
                            busy.first()->progress};
@@ -335,6 +359,11 @@ void Batch::pause()
         return;
     for (const std::unique_ptr<Slot>& slot : m_slots)
         slot->runner->pause();
+    for (Slot* slot : busySlots()) {
+        const ListedFile* listed = m_files.file(slot->file);
+        slot->heldStatus = listed ? listed->status : QString();
+        m_files.setStatus(slot->file, Paused);
+    }
     m_paused = true;
     m_timeLeft.pause();
     emit stateChanged();
@@ -346,6 +375,8 @@ void Batch::resume()
         return;
     for (const std::unique_ptr<Slot>& slot : m_slots)
         slot->runner->resume();
+    for (Slot* slot : busySlots())
+        m_files.setStatus(slot->file, slot->heldStatus);
     m_paused = false;
     m_timeLeft.resume();
     emit stateChanged();

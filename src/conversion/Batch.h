@@ -49,6 +49,8 @@ public:
     static inline const QString Finished = QStringLiteral("Finish");
     static inline const QString Stopped = QStringLiteral("Stop");
     static inline const QString Failed = QStringLiteral("Failed");
+    // What a running file shows while its batch is paused.
+    static inline const QString Paused = QStringLiteral("Paused");
 
     Batch(FileListModel& files, Prepare prepare, QObject* parent = nullptr);
     ~Batch() override;
@@ -59,14 +61,25 @@ public:
     // whole batch.
     void setJobs(int jobs);
 
+    // What a batch does with the checked files an earlier one converted.
+    enum class Converted { Again, Skip };
+
     // Starts with the first checked files, as many as it runs jobs. False,
-    // changing nothing, when no file is checked or a batch runs already.
-    // Files checked at the start lose what an earlier batch showed for them.
-    bool start();
+    // changing nothing, when no file is left to convert or a batch runs
+    // already. Files it takes lose what an earlier batch showed for them.
+    bool start(Converted converted = Converted::Again);
+    // How many files are checked, and how many of them show that an earlier
+    // batch converted them.
+    struct CheckedFiles {
+        int checked = 0;
+        int converted = 0;
+    };
+    CheckedFiles checkedFiles() const;
     // Ends every running job (their files show "Stop") and the batch;
     // nothing more is converted and nothing is reported as finished.
     void stop();
-    // Holds every encoder, and starts no new job, until resume().
+    // Holds every encoder, and starts no new job, until resume(); the
+    // running files show "Paused" meanwhile.
     void pause();
     void resume();
 
@@ -112,9 +125,12 @@ private:
         int outcomeIndex = 0; // its entry in the outcome
         double lengthSecs = 0; // what the job converts
         int progress = 0;     // hundredths of a percent, -1 for no length
+        QString heldStatus;   // what the file shows again when a paused batch goes on
     };
 
     Slot& addSlot();
+    // The next checked file after the given one that the batch converts.
+    RowId nextToConvert(RowId after) const;
     // Launches the next checked files into the free slots; ends the batch
     // when none is left and no job runs.
     void fillSlots(bool startOfBatch);
@@ -153,6 +169,7 @@ private:
     int m_batchJobs = 1; // the jobs the running batch runs at once
     bool m_running = false;
     bool m_paused = false;
+    bool m_skipConverted = false;
     RowId m_lastTaken = NoRow;
     int m_fileNumber = 0;
     double m_endedSecs = 0; // the length of the files whose jobs have ended

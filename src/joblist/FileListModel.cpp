@@ -12,7 +12,8 @@ namespace {
 QString shownStatus(const QString& status)
 {
     static const char* const Words[] = {UI_TEXT("Status"), UI_TEXT("Finish"), UI_TEXT("Stop"),
-                                        UI_TEXT("Failed"), UI_TEXT("Play"),   UI_TEXT("Pause")};
+                                        UI_TEXT("Failed"), UI_TEXT("Play"),   UI_TEXT("Pause"),
+                                        UI_TEXT("Paused")};
     const bool word = std::any_of(std::begin(Words), std::end(Words),
                                   [&status](const char* known) { return status == QLatin1String(known); });
     return word ? translated(status) : status;

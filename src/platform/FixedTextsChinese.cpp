@@ -11,6 +11,7 @@ TextTable chineseTexts()
         {"Failed", "失败"},
         {"Play", "播放"},
         {"Pause", "暂停"},
+        {"Paused", "已暂停"},
         {"Title", "标题"},
         {"Width * Height", "宽 * 高"},
         {"Time", "时长"},
@@ -114,6 +115,8 @@ TextTable chineseTexts()
         {"Play Stop", "停止播放"},
         {"save images", "保存图片"},
         {"Stop convert", "停止转换"},
+        {"Pause convert", "暂停转换"},
+        {"Continue convert", "继续转换"},
         {"Start convert", "开始转换"},
         {"About US", "关于我们"},
         {"Adding %1", "正在添加：%1"},
@@ -224,6 +227,8 @@ TextTable chineseTexts()
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "本机最多 %1 个：每个处理器核心一个，核心较少时为 %2 个"},
         {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "无法将各配置文件的设置保存到 %1：%2。在程序退出之前，每个配置文件都会保留您选择的设置。"},
         {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "无法使用上次退出时保存的配置文件：%1\n\n程序改用 %2 启动。"},
+        {"The checked files have been converted already. Convert them again?", "勾选的文件已经转换过。要重新转换吗？"},
+        {"%1 of the %2 checked files have been converted already. Convert them again? No converts only the others.", "勾选的 %2 个文件中有 %1 个已经转换过。要重新转换它们吗？选“否”只转换其余文件。"},
     };
     return {texts, {}};
 }

@@ -11,6 +11,7 @@ TextTable frenchTexts()
         {"Failed", "Échec"},
         {"Play", "Lecture"},
         {"Pause", "Pause"},
+        {"Paused", "En pause"},
         {"Title", "Titre"},
         {"Width * Height", "Dimensions"},
         {"Time", "Durée"},
@@ -114,6 +115,8 @@ TextTable frenchTexts()
         {"Play Stop", "Arrêter la lecture"},
         {"save images", "Enregistrer l’image"},
         {"Stop convert", "Arrêter la conversion"},
+        {"Pause convert", "Mettre la conversion en pause"},
+        {"Continue convert", "Reprendre la conversion"},
         {"Start convert", "Lancer la conversion"},
         {"About US", "À propos"},
         {"Adding %1", "Ajout : %1"},
@@ -224,6 +227,8 @@ TextTable frenchTexts()
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "au plus %1 sur cette machine : un par cœur, ou %2 avec moins de cœurs"},
         {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "Les réglages de chaque profil ne peuvent pas être enregistrés dans %1 : %2. Chaque profil garde les réglages choisis jusqu’à la fin du programme."},
         {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "Le profil enregistré à la dernière fermeture ne peut pas être utilisé : %1\n\nLe programme démarre avec %2 à la place."},
+        {"The checked files have been converted already. Convert them again?", "Les fichiers cochés ont déjà été convertis. Les convertir de nouveau ?"},
+        {"%1 of the %2 checked files have been converted already. Convert them again? No converts only the others.", "%1 des %2 fichiers cochés ont déjà été convertis. Les convertir de nouveau ? « Non » ne convertit que les autres."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -11,6 +11,7 @@ TextTable germanTexts()
         {"Failed", "Fehlgeschlagen"},
         {"Play", "Abspielen"},
         {"Pause", "Pause"},
+        {"Paused", "Angehalten"},
         {"Title", "Titel"},
         {"Width * Height", "Breite * Höhe"},
         {"Time", "Dauer"},
@@ -114,6 +115,8 @@ TextTable germanTexts()
         {"Play Stop", "Wiedergabe beenden"},
         {"save images", "Bild speichern"},
         {"Stop convert", "Konvertieren abbrechen"},
+        {"Pause convert", "Konvertieren anhalten"},
+        {"Continue convert", "Konvertieren fortsetzen"},
         {"Start convert", "Konvertieren starten"},
         {"About US", "Über uns"},
         {"Adding %1", "Wird hinzugefügt: %1"},
@@ -224,6 +227,8 @@ TextTable germanTexts()
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "höchstens %1 auf diesem Rechner: eine je Prozessorkern, oder %2 bei weniger Kernen"},
         {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "Die Einstellungen der einzelnen Profile können nicht in %1 gespeichert werden: %2. Jedes Profil behält die gewählten Einstellungen, bis das Programm beendet wird."},
         {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "Das beim letzten Beenden gespeicherte Profil kann nicht verwendet werden: %1\n\nDas Programm startet stattdessen mit %2."},
+        {"The checked files have been converted already. Convert them again?", "Die angehakten Dateien wurden bereits konvertiert. Sollen sie erneut konvertiert werden?"},
+        {"%1 of the %2 checked files have been converted already. Convert them again? No converts only the others.", "%1 der %2 angehakten Dateien wurden bereits konvertiert. Sollen sie erneut konvertiert werden? Mit „Nein“ werden nur die übrigen konvertiert."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

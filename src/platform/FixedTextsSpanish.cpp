@@ -11,6 +11,7 @@ TextTable spanishTexts()
         {"Failed", "Error"},
         {"Play", "Reproducir"},
         {"Pause", "Pausa"},
+        {"Paused", "En pausa"},
         {"Title", "Título"},
         {"Width * Height", "Ancho * Alto"},
         {"Time", "Duración"},
@@ -114,6 +115,8 @@ TextTable spanishTexts()
         {"Play Stop", "Detener la reproducción"},
         {"save images", "Guardar imagen"},
         {"Stop convert", "Detener la conversión"},
+        {"Pause convert", "Pausar la conversión"},
+        {"Continue convert", "Continuar la conversión"},
         {"Start convert", "Iniciar la conversión"},
         {"About US", "Acerca de"},
         {"Adding %1", "Añadiendo: %1"},
@@ -224,6 +227,8 @@ TextTable spanishTexts()
         {"at most %1 on this machine: one per core, or %2 with fewer cores", "como máximo %1 en esta máquina: uno por núcleo, o %2 con menos núcleos"},
         {"The settings of each profile cannot be saved in %1: %2. Each profile keeps the settings you choose until the program ends.", "No se pueden guardar los ajustes de cada perfil en %1: %2. Cada perfil conserva los ajustes elegidos hasta que se cierre el programa."},
         {"The profile saved at the last exit cannot be used: %1\n\nThe program starts with %2 instead.", "No se puede usar el perfil guardado al salir la última vez: %1\n\nEl programa se inicia con %2 en su lugar."},
+        {"The checked files have been converted already. Convert them again?", "Los archivos marcados ya se han convertido. ¿Convertirlos de nuevo?"},
+        {"%1 of the %2 checked files have been converted already. Convert them again? No converts only the others.", "%1 de los %2 archivos marcados ya se han convertido. ¿Convertirlos de nuevo? «No» convierte solo los demás."},
     };
     // Shorter words where a picture has little room for them.
     static const TextPair shortTexts[] = {

@@ -59,14 +59,14 @@ SettingsDialog::SettingsDialog(EncodingLists& lists, QWidget* parent)
     formatGroup->setObjectName(QStringLiteral("GroupBox1"));
     formatGroup->setGeometry(8, 9, 337, 121);
     label(formatGroup, "Label1", UI_TEXT("Video Size:"), 21, 18);
-    sizeBox = dropDownList(formatGroup, "cb_size", 12, 32, lists.cb_size);
+    sizeBox = dropDownList(formatGroup, "cb_size", 12, 32, m_edited.cb_size);
     sizeBox->setToolTip(translated("Video Quality"));
     label(formatGroup, "Label2", UI_TEXT("Video Quality:"), 184, 17);
-    videoQualityBox = dropDownList(formatGroup, "cb_videobitrate", 172, 33, lists.cb_videobitrate);
+    videoQualityBox = dropDownList(formatGroup, "cb_videobitrate", 172, 33, m_edited.cb_videobitrate);
     label(formatGroup, "Label4", UI_TEXT("Channl:"), 21, 67);
-    channelsBox = dropDownList(formatGroup, "cb_channel", 12, 83, lists.cb_channel);
+    channelsBox = dropDownList(formatGroup, "cb_channel", 12, 83, m_edited.cb_channel);
     label(formatGroup, "Label3", UI_TEXT("Audio Quality:"), 185, 70);
-    audioQualityBox = dropDownList(formatGroup, "cb_audiobitrate", 172, 82, lists.cb_audiobitrate);
+    audioQualityBox = dropDownList(formatGroup, "cb_audiobitrate", 172, 82, m_edited.cb_audiobitrate);
 
     finishGroup = new QGroupBox(translated("Output Settings"), this);
     finishGroup->setObjectName(QStringLiteral("rg_finish"));
@@ -126,13 +126,13 @@ int SettingsDialog::jobChoice() const
 
 void SettingsDialog::showEvent(QShowEvent* event)
 {
-    m_opened = m_lists.state();
+    m_edited.assign(m_lists.state());
     fitButtonsToWords(*this);
     QDialog::showEvent(event);
 }
 
-void SettingsDialog::reject()
+void SettingsDialog::accept()
 {
-    m_lists.assign(m_opened);
-    QDialog::reject();
+    m_lists.assign(m_edited.state());
+    QDialog::accept();
 }

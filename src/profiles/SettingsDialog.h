@@ -12,10 +12,11 @@ class QPushButton;
 
 // The Settings dialog (the classic `Tfm_set`): the selected profile's frame
 // size, video and audio quality and channels, and what happens when a batch
-// has finished, and how many files a batch converts at once. Its four lists are views of the encoding lists themselves, so
-// a pick takes effect at once; Cancel, Esc and the close box put the lists
-// back as they were when the dialog opened, and leave the finish action, the
-// files at once and the output sizes as they were.
+// has finished, and how many files a batch converts at once. Its four lists
+// show a copy of the encoding lists, taken when it opens, and OK alone puts
+// the copy into them: a job that starts while the dialog is open converts
+// with the settings as they stand, and Cancel, Esc and the close box change
+// nothing.
 class SettingsDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ public:
     void setJobChoice(int choice);
     int jobChoice() const;
 
-    void reject() override;
+    void accept() override;
 
     QGroupBox* formatGroup = nullptr; // GroupBox1
     QComboBox* sizeBox = nullptr;     // cb_size
@@ -48,5 +49,5 @@ protected:
 
 private:
     EncodingLists& m_lists;
-    EncodingState m_opened; // the lists when the dialog opened
+    EncodingLists m_edited; // what the boxes show and change
 };

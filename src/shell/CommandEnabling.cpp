@@ -6,6 +6,8 @@ CommandStates commandStates(const EnablingState& state)
     if (state.converting) {
         s.batch = true;
         s.startShown = false;
+        s.batchPauseShown = !state.batchPaused;
+        s.batchContinueShown = state.batchPaused;
         return s;
     }
     if (state.playing) {

@@ -10,6 +10,7 @@ struct EnablingState {
     bool playing = false;
     bool converting = false;
     bool paused = false; // the preview's
+    bool batchPaused = false;
 };
 
 struct CommandStates {
@@ -24,6 +25,10 @@ struct CommandStates {
     // object; while it is paused, the play button is back and resumes it.
     bool pauseShown = false;   // "pause"
     bool resumeEnabled = false; // bt_play while paused
+    // Beside the stop button while a batch runs: pause it, or continue it
+    // while it is paused.
+    bool batchPauseShown = false;    // bt_convertpause
+    bool batchContinueShown = false; // bt_convertcontinue
 
     bool operator==(const CommandStates&) const = default;
 };

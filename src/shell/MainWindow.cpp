@@ -149,6 +149,8 @@ void MainWindow::createControls()
     m_cutButton = button("bt_cut", UI_TEXT("Cut"));
     m_snapshotButton = button("bt_images", UI_TEXT("save images"));
     m_stopConversionButton = button("Bt_Convertstop", UI_TEXT("Stop convert"));
+    m_pauseConversionButton = button("bt_convertpause", UI_TEXT("Pause convert"));
+    m_continueConversionButton = button("bt_convertcontinue", UI_TEXT("Continue convert"));
     m_convertButton = button("bt_start", UI_TEXT("Start convert"));
     m_aboutUsButton = button("bt_web", UI_TEXT("About US"));
 
@@ -162,7 +164,7 @@ void MainWindow::createControls()
     for (QWidget* pressable : std::initializer_list<QWidget*>{
              m_fileList->viewport(), m_settingsButton, m_clearButton, m_snapshotButton, m_cutButton,
              m_stopPreviewButton, m_nextButton, m_playButton, m_previousButton, m_propertiesButton,
-             m_stopConversionButton, m_convertButton, m_removeButton, m_addFilesButton, m_aboutUsButton,
+             m_stopConversionButton, m_pauseConversionButton, m_continueConversionButton, m_convertButton, m_removeButton, m_addFilesButton, m_aboutUsButton,
              m_previewPanel, m_addFolderButton, m_categoryIcon})
         pressable->installEventFilter(this);
 
@@ -279,7 +281,8 @@ void MainWindow::layOutControls()
         {m_clearButton, 223, 51},     {m_propertiesButton, 298, 51},   {m_settingsButton, 375, 51},
         {m_previousButton, 524, 371}, {m_playButton, 565, 371},        {m_nextButton, 606, 371},
         {m_stopPreviewButton, 648, 371}, {m_cutButton, 690, 371},      {m_snapshotButton, 731, 371},
-        {m_convertButton, 547, 443},  {m_stopConversionButton, 547, 443}, {m_aboutUsButton, 677, 31},
+        {m_convertButton, 547, 443},  {m_pauseConversionButton, 547, 443}, {m_continueConversionButton, 547, 443},
+        {m_stopConversionButton, 651, 443}, {m_aboutUsButton, 677, 31},
     };
     for (const Place& place : places) {
         place.button->loadPictures(m_location.programDir);
@@ -376,7 +379,8 @@ bool MainWindow::mayClose()
 void MainWindow::updateCommandStates()
 {
     const CommandStates s = commandStates({m_files.count(), m_fileList->selectedFile() != NoRow,
-                                           m_player.isPlaying(), m_batch.isRunning(), m_player.isPaused()});
+                                           m_player.isPlaying(), m_batch.isRunning(), m_player.isPaused(),
+                                           m_batch.isPaused()});
     for (QAction* action : {m_menus.addFiles, m_menus.addFolder})
         action->setEnabled(s.addFiles);
     for (QWidget* control : std::initializer_list<QWidget*>{m_addFilesButton, m_addFolderButton})
@@ -396,6 +400,8 @@ void MainWindow::updateCommandStates()
     for (QAction* action : {m_menus.pause, m_menus.stop})
         action->setEnabled(s.batch);
     m_stopConversionButton->setEnabled(s.batch);
+    m_pauseConversionButton->setVisible(s.batchPauseShown);
+    m_continueConversionButton->setVisible(s.batchContinueShown);
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_previousButton, m_nextButton, m_stopPreviewButton, m_snapshotButton})
         control->setEnabled(s.preview);

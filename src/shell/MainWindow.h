@@ -17,12 +17,14 @@
 #include "skin/Skin.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class AboutDialog;
 class BackgroundMode;
+class BatchSummaryDialog;
 class CutterDialog;
 class FileListView;
 class FolderChooser;
@@ -152,6 +154,8 @@ public:
     SettingsDialog& settingsDialog() const { return *m_settingsDialog; }
     PropertiesDialog& propertiesDialog() const { return *m_propertiesDialog; }
     CutterDialog& cutter() const { return *m_cutter; }
+    // The last batch's summary while it is open; null once it is closed.
+    BatchSummaryDialog* batchSummary() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -181,6 +185,7 @@ private:
 
     JobRecord prepareJob(const ListedFile& file);
     QString outputFolderForRun();
+    Batch::Converted askConvertAgain();
     void batchEnded(const BatchOutcome& outcome);
     void keepBatchLog(const BatchOutcome& outcome);
     bool shutDownAfter(const BatchOutcome& outcome);
@@ -254,6 +259,8 @@ private:
     ImageButton* m_snapshotButton = nullptr;    // bt_images
     ImageButton* m_convertButton = nullptr;     // bt_start
     ImageButton* m_stopConversionButton = nullptr; // Bt_Convertstop
+    ImageButton* m_pauseConversionButton = nullptr;    // bt_convertpause
+    ImageButton* m_continueConversionButton = nullptr; // bt_convertcontinue
     ImageButton* m_aboutUsButton = nullptr;     // bt_web
 
     FolderChooser* m_folderChooser = nullptr;
@@ -261,6 +268,7 @@ private:
     SettingsDialog* m_settingsDialog = nullptr;
     PropertiesDialog* m_propertiesDialog = nullptr;
     CutterDialog* m_cutter = nullptr;
+    QPointer<BatchSummaryDialog> m_batchSummary; // deletes itself when closed
 
     bool m_dragging = false;
     QPoint m_dragPress;

@@ -101,9 +101,21 @@ bool MainWindow::shutDownAfter(const BatchOutcome& outcome)
     return true;
 }
 
+BatchSummaryDialog* MainWindow::batchSummary() const
+{
+    return m_batchSummary;
+}
+
+// The summary waits beside the window without holding it: the user may read
+// it while starting the next batch, whose end puts its own in its place.
 void MainWindow::showBatchSummary(const BatchOutcome& outcome)
 {
-    BatchSummaryDialog summary(outcome, m_outputFolder, m_lastBatchLog, m_lastBatchLogError, this);
-    desktop().exec(summary);
+    if (m_batchSummary)
+        m_batchSummary->close();
+    m_batchSummary = new BatchSummaryDialog(outcome, m_outputFolder, m_lastBatchLog, m_lastBatchLogError, this);
+    m_batchSummary->setAttribute(Qt::WA_DeleteOnClose);
+    m_batchSummary->show();
+    m_batchSummary->raise();
+    m_batchSummary->activateWindow();
 }
 

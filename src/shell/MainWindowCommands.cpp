@@ -92,6 +92,8 @@ void MainWindow::connectCommands()
     onClick(m_snapshotButton, &MainWindow::takeSnapshot);
     onClick(m_convertButton, &MainWindow::startBatch);
     onClick(m_stopConversionButton, &MainWindow::stopBatch);
+    onClick(m_pauseConversionButton, &MainWindow::pauseBatch);
+    onClick(m_continueConversionButton, &MainWindow::pauseBatch);
     connect(m_aboutUsButton, &QAbstractButton::clicked, this, guarded([this] { openPage(WebPage::AboutUs); }));
 
     connect(m_fileList, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint& pos) {
@@ -330,10 +332,28 @@ void MainWindow::startBatch()
         desktop().message(Desktop::Box::Warning, refusal.text(), Desktop::Buttons::Ok);
         return;
     }
+    const Batch::Converted converted = askConvertAgain();
     // An add still going ends before the batch takes the list.
     m_adder.stop();
     m_batch.setJobs(jobCount(m_jobChoice, machineCores(), usesThreadedVideoEncoder(m_profiles.profile().ProfileOptions)));
-    m_batch.start();
+    m_batch.start(converted);
+}
+
+// Files a batch has converted are converted again only when the user says so:
+// the answer that Enter gives converts the others alone.
+Batch::Converted MainWindow::askConvertAgain()
+{
+    const Batch::CheckedFiles files = m_batch.checkedFiles();
+    if (files.converted == 0)
+        return Batch::Converted::Again;
+    const QString question =
+        files.converted == files.checked
+            ? translated("The checked files have been converted already. Convert them again?")
+            : translated("%1 of the %2 checked files have been converted already. Convert them again? No converts only the others.")
+                  .arg(files.converted)
+                  .arg(files.checked);
+    return desktop().message(Desktop::Box::Confirmation, question, Desktop::Buttons::YesNo) ? Batch::Converted::Again
+                                                                                            : Batch::Converted::Skip;
 }
 
 void MainWindow::pauseBatch()

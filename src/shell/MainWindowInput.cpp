@@ -98,7 +98,7 @@ void MainWindow::bindMenuStripKeys()
 
 // Left to right and top to bottom: the tool bar, the list (or the card that
 // invites files), the preview, the profile and its chooser, the output
-// folder, Convert or Stop, and the maker's page.
+// folder, Convert or Pause (Continue) and Stop, and the maker's page.
 void MainWindow::orderKeyboardStops()
 {
     const SkinSurface* surface = m_skin.surface(m_canvas);
@@ -112,7 +112,8 @@ void MainWindow::orderKeyboardStops()
                           stop("profiles")};
     order += m_chooser->keyboardOrder();
     order += QList<QWidget*>{m_outputFolderEdit, stop("browse"), stop("open"), m_convertButton,
-                             m_stopConversionButton, m_aboutUsButton};
+                             m_pauseConversionButton, m_continueConversionButton, m_stopConversionButton,
+                             m_aboutUsButton};
     order.removeAll(nullptr);
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);

@@ -19,7 +19,8 @@ namespace {
 // An encoder that prints two progress readings, writes its output file and
 // ends; an input whose name holds "broken" makes it fail with a message, one
 // holding "full" fails as ffmpeg with x264 does on a full disk, one holding
-// "wait" takes a second and one holding "slow" half a minute.
+// "wait" takes a second and one holding "slow" two minutes, far longer than
+// any test waits on it, however loaded the machine.
 const QByteArray FakeEncoder = R"(#!/bin/sh
 for last; do :; done
 case "$*" in *broken*) printf 'in.avi: Invalid data found when processing input\r\nConversion failed!\r\n' >&2; exit 1;; esac
@@ -43,7 +44,7 @@ Conversion failed!
 END
 exit 1;; esac
 printf 'frame=1 time=1.00 bitrate=1\r' >&2
-case "$*" in *slow*) sleep 30;; *wait*) sleep 1;; esac
+case "$*" in *slow*) sleep 120;; *wait*) sleep 1;; esac
 printf 'frame=2 time=2.00 bitrate=1\r' >&2
 echo converted > "$last"
 )";
@@ -444,22 +445,29 @@ TEST_F(BatchRun, PauseHoldsEveryJobAndStopEndsThemAllWithTheirPartialFiles)
     }
     batch.setJobs(2);
     ASSERT_TRUE(batch.start());
-    ASSERT_TRUE(waitUntil([this] { return statusesShown.contains("slow") && statusesShown.contains("slow too"); },
-                          30000));
-    // The encoder's shell may be caught forking its sleep: a second process
-    // of the same command line for a moment.
-    const auto allHeld = [this](const QString& caption) {
-        const QList<char> states = encodersWriting(output(caption)).values();
-        return !states.isEmpty() && states.count('T') == states.size();
+    ASSERT_TRUE(waitUntil([this] { return statuses() == QStringList({"25.00%", "25.00%", "Status"}); }, 60000))
+        << statuses().join(' ').toStdString();
+    // Each check waits for the processes to reach the state it looks for: a
+    // loaded machine may take its time to deliver a signal. The encoder's
+    // shell may be caught forking its sleep: a second process of the same
+    // command line for a moment.
+    const auto encodersIn = [this](const QString& caption, auto isInState) {
+        return waitUntil(
+            [&] {
+                const QList<char> states = encodersWriting(output(caption)).values();
+                return !states.isEmpty() && std::all_of(states.begin(), states.end(), isInState);
+            },
+            30000);
     };
     batch.pause();
     EXPECT_TRUE(batch.isPaused());
+    EXPECT_EQ(statuses(), QStringList({"Paused", "Paused", "Status"})) << "the running files say they are paused";
     for (const QString caption : {"slow", "slow too"})
-        EXPECT_TRUE(waitUntil([&] { return allHeld(caption); }, 5000)) << caption.toStdString();
+        EXPECT_TRUE(encodersIn(caption, [](char state) { return state == 'T'; })) << caption.toStdString();
     batch.resume();
+    EXPECT_EQ(statuses(), QStringList({"25.00%", "25.00%", "Status"})) << "and show their progress again";
     for (const QString caption : {"slow", "slow too"})
-        EXPECT_TRUE(waitUntil([&] { return !encodersWriting(output(caption)).values().contains('T'); }, 5000))
-            << caption.toStdString();
+        EXPECT_TRUE(encodersIn(caption, [](char state) { return state != 'T'; })) << caption.toStdString();
 
     batch.stop();
     EXPECT_FALSE(batch.isRunning());
@@ -467,13 +475,40 @@ TEST_F(BatchRun, PauseHoldsEveryJobAndStopEndsThemAllWithTheirPartialFiles)
     EXPECT_EQ(statuses(), QStringList({"Stop", "Stop", "Status"}));
     EXPECT_EQ(jobsTold, QStringList({"start slow", "start slow too"}));
     EXPECT_TRUE(batch.hasStoppedEncoders());
-    ASSERT_TRUE(waitUntil([this] { return stoppedEncodersEnded == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([this] { return stoppedEncodersEnded == 1; }, 30000));
     EXPECT_FALSE(batch.hasStoppedEncoders());
     for (const QString caption : {"slow", "slow too"}) {
-        EXPECT_TRUE(encodersWriting(output(caption)).isEmpty()) << caption.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return encodersWriting(output(caption)).isEmpty(); }, 30000))
+            << caption.toStdString();
         EXPECT_FALSE(QFile::exists(partialOutputPath(output(caption)))) << caption.toStdString();
     }
     EXPECT_TRUE(outcomes.isEmpty());
+}
+
+// The files an earlier batch converted are taken again, or left as they are.
+TEST_F(BatchRun, ConvertedFilesAreConvertedAgainOrLeftAsTheyAre)
+{
+    const RowId done = add("done");
+    add("new");
+    const RowId unchecked = add("unchecked", false);
+    files.setStatus(done, Batch::Finished);
+    files.setStatus(unchecked, Batch::Finished);
+    EXPECT_EQ(batch.checkedFiles().checked, 2);
+    EXPECT_EQ(batch.checkedFiles().converted, 1) << "unchecked rows do not count";
+
+    ASSERT_TRUE(batch.start(Batch::Converted::Skip));
+    ASSERT_TRUE(over());
+    EXPECT_EQ(jobsTold, QStringList({"start new", "end new"}));
+    EXPECT_EQ(statusesShown.value("done"), QStringList({"Finish"})) << "the converted row keeps what it showed";
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].files.size(), 1);
+
+    files.setChecked(files.idAt(1), false);
+    EXPECT_FALSE(batch.start(Batch::Converted::Skip)) << "nothing left to convert";
+    EXPECT_FALSE(batch.isRunning());
+    ASSERT_TRUE(batch.start(Batch::Converted::Again));
+    ASSERT_TRUE(over());
+    EXPECT_EQ(jobsTold.mid(2), QStringList({"start done", "end done"}));
 }
 
 } // namespace

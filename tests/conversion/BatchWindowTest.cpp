@@ -13,20 +13,23 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -44,6 +47,16 @@ QString containerOf(const QString& path)
     ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "format=format_name", "-of", "csv=p=0", path});
     ffprobe.waitForFinished(30000);
     return ffprobe.exitCode() == 0 ? QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed() : QString();
+}
+
+// The audio channels of the file's first audio stream; 0 when ffprobe reads none.
+int channelsOf(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=channels", "-of",
+                              "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toInt();
 }
 
 QString languageLine(int number)
@@ -146,19 +159,15 @@ TEST_F(BatchWindow, ConvertsExactlyTheCheckedFilesThenRunsTheFinishActionOnce)
     EXPECT_TRUE(main().batch().isRunning());
     EXPECT_FALSE(button("bt_start").isVisible());
     EXPECT_TRUE(button("Bt_Convertstop").isEnabled());
-    QString headline;
-    desktop->dialogSteps.push_back([&headline](QDialog& dialog) {
-        auto& summary = static_cast<BatchSummaryDialog&>(dialog);
-        headline = summary.headline->text();
-        EXPECT_FALSE(summary.failures->isVisible());
-        summary.openLogButton->click();
-        EXPECT_TRUE(summary.isVisible()) << "the summary stays until it is closed";
-        summary.closeButton->click();
-        return dialog.result();
-    });
     ASSERT_TRUE(batchOver());
 
-    EXPECT_EQ(headline, "2 files converted.") << "a summary ends the batch";
+    BatchSummaryDialog* summary = main().batchSummary();
+    ASSERT_TRUE(summary) << "a summary ends the batch";
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->headline->text(), "2 files converted.");
+    EXPECT_FALSE(summary->failures->isVisible());
+    summary->openLogButton->click();
+    EXPECT_TRUE(summary->isVisible()) << "the summary stays until it is closed";
     EXPECT_EQ(desktop->openedUrls, QStringList({QUrl::fromLocalFile(main().lastBatchLog()).toString()}));
     EXPECT_TRUE(main().lastBatchLog().startsWith(session.dataFolder()));
     EXPECT_TRUE(lastLog().contains("Finish  " + session.path("one.mp4") + "\n      to " + output() + "one.asf\n"))
@@ -175,6 +184,8 @@ TEST_F(BatchWindow, ConvertsExactlyTheCheckedFilesThenRunsTheFinishActionOnce)
     EXPECT_EQ(desktop->openedFolders, QStringList({output()})) << "the finish action runs once, after the last job";
     EXPECT_TRUE(button("bt_start").isVisible());
     EXPECT_EQ(barWidth(), 0);
+    summary->closeButton->click();
+    EXPECT_TRUE(waitUntil([this] { return !main().batchSummary(); }, 5000)) << "a closed summary is gone";
 }
 
 TEST_F(BatchWindow, TheBarAndTheHintLineFollowTheJobUntilItIsStopped)
@@ -203,7 +214,7 @@ TEST_F(BatchWindow, TheBarAndTheHintLineFollowTheJobUntilItIsStopped)
     EXPECT_EQ(hint(), "Stopped. The batch's log: " + main().lastBatchLog());
     EXPECT_TRUE(lastLog().startsWith("Batch stopped ")) << lastLog().toStdString();
     EXPECT_TRUE(lastLog().contains("Stop    " + session.path("b.mp4") + "\n"));
-    EXPECT_FALSE(desktop->execTitles.contains("Conversion finished")) << "a stopped batch has no summary";
+    EXPECT_FALSE(main().batchSummary()) << "a stopped batch has no summary";
     EXPECT_FALSE(QFile::exists(output() + "b.asf")) << "the stopped job leaves no partial file";
     EXPECT_TRUE(waitUntil([this] { return encodersWriting(output() + "b.asf").isEmpty(); }, 5000));
     EXPECT_TRUE(desktop->openedFolders.isEmpty());
@@ -322,30 +333,49 @@ TEST_F(BatchWindow, PauseHoldsTheEncoderAndContinueOrConvertGoOn)
 {
     add({"long.mp4"}, longClip());
     add({"short.mp4"}, testClip(Clip::H264AacMp4, 3));
+    EXPECT_FALSE(button("bt_convertpause").isVisible() || button("bt_convertcontinue").isVisible())
+        << "no batch, nothing to pause";
     button("bt_start").click();
     ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%'); }, 120000));
+    // Pause stands beside Stop, the two in Convert's place.
+    const QRect convertPlace = button("bt_start").geometry();
+    ASSERT_TRUE(button("bt_convertpause").isVisible());
+    EXPECT_FALSE(button("bt_convertcontinue").isVisible());
+    EXPECT_TRUE(button("Bt_Convertstop").isVisible());
+    EXPECT_FALSE(button("bt_convertpause").geometry().intersects(button("Bt_Convertstop").geometry()));
+    EXPECT_TRUE(convertPlace.contains(button("bt_convertpause").geometry().united(button("Bt_Convertstop").geometry())));
+    EXPECT_EQ(button("bt_convertpause").geometry(), button("bt_convertcontinue").geometry());
 
-    main().menus().pause->trigger();
+    button("bt_convertpause").click();
     EXPECT_EQ(pauseCaption(), "Continue");
+    EXPECT_FALSE(button("bt_convertpause").isVisible());
+    EXPECT_TRUE(button("bt_convertcontinue").isVisible()) << "Continue takes Pause's place";
+    EXPECT_EQ(status(0), "Paused");
+    EXPECT_EQ(status(1), "Status");
     EXPECT_EQ(batchState(), "Paused · file 1 of 2");
     EXPECT_TRUE(hint().startsWith("long.mp4 paused at ")) << hint().toStdString();
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
-    const QString held = status(0);
     const QMap<int, char> encoders = encodersWriting(output() + "long.asf");
     ASSERT_GE(encoders.size(), 2);
-    for (const char state : encoders)
-        EXPECT_EQ(state, 'T') << "the encoder itself is held";
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            const QList<char> states = encodersWriting(output() + "long.asf").values();
+            return states.count('T') == states.size();
+        },
+        10000))
+        << "the encoder itself is held";
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_EQ(status(0), held);
+    EXPECT_EQ(status(0), "Paused") << "a held encoder's last readings do not replace it";
 
-    main().menus().pause->trigger();
+    button("bt_convertcontinue").click();
     EXPECT_EQ(pauseCaption(), "Pause");
+    EXPECT_TRUE(button("bt_convertpause").isVisible());
+    EXPECT_TRUE(status(0).endsWith('%')) << "the row shows its progress again: " << status(0).toStdString();
     EXPECT_TRUE(batchState().startsWith("File 1 of 2 · ")) << batchState().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return status(0) != held; }, 30000));
+    const QString goneOn = status(0);
+    ASSERT_TRUE(waitUntil([&] { return status(0) != goneOn; }, 30000));
 
     main().menus().pause->trigger();
     main().menus().discConvert->trigger(); // Convert while paused continues the batch
@@ -382,29 +412,135 @@ TEST_F(BatchWindow, AFailingJobShowsFailedWithItsReasonAndTheBatchGoesOn)
     EXPECT_TRUE(desktop->messages.isEmpty()) << "a batch that runs unattended opens no box";
     EXPECT_EQ(countdown, "1 file of the batch failed. The computer shuts down in 60 s unless you cancel.");
     EXPECT_EQ(desktop->shutdowns, 1) << "the finish action still runs once";
-    EXPECT_FALSE(desktop->execTitles.contains("Conversion finished")) << "no summary waits on a computer shutting down";
+    EXPECT_FALSE(main().batchSummary()) << "no summary waits on a computer shutting down";
     EXPECT_TRUE(lastLog().contains("Failed  " + session.path("gone.mp4") + "\n      Reason: ")) << lastLog().toStdString();
     EXPECT_TRUE(lastLog().contains("No such file or directory"));
 
     // Cancelled, the shut-down leaves the summary with the failure and its reason.
-    QStringList failed;
     desktop->dialogSteps.push_back([](QDialog& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return dialog.result();
     });
-    desktop->dialogSteps.push_back([&failed](QDialog& dialog) {
-        const QTreeWidget& rows = *static_cast<BatchSummaryDialog&>(dialog).failures;
-        for (int row = 0; row < rows.topLevelItemCount(); ++row)
-            failed << rows.topLevelItem(row)->text(0) + " " + rows.topLevelItem(row)->text(1);
-        return int(QDialog::Accepted);
-    });
+    desktop->answers = {true}; // convert the finished files again
     button("bt_start").click();
     ASSERT_TRUE(batchOver());
     ASSERT_TRUE(waitUntil([this] { return desktop->dialogSteps.empty(); }, 5000));
     EXPECT_EQ(desktop->shutdowns, 1);
+    ASSERT_TRUE(main().batchSummary());
+    const QTreeWidget& rows = *main().batchSummary()->failures;
+    QStringList failed;
+    for (int row = 0; row < rows.topLevelItemCount(); ++row)
+        failed << rows.topLevelItem(row)->text(0) + " " + rows.topLevelItem(row)->text(1);
     ASSERT_EQ(failed.size(), 1);
     EXPECT_TRUE(failed[0].startsWith("gone.mp4 ") && failed[0].contains("No such file or directory"))
         << failed[0].toStdString();
+}
+
+// Rows a batch has finished are converted again only on Yes; No, the answer
+// Enter gives, converts the others alone and leaves the finished files be.
+TEST_F(BatchWindow, FinishedRowsAreConvertedAgainOnlyWhenTheUserSaysSo)
+{
+    add({"one.mp4", "two.mp4"}, testClip(Clip::H264AacMp4, 2.4));
+    button("bt_start").click();
+    ASSERT_TRUE(batchOver());
+    ASSERT_EQ(status(0), "Finish");
+    ASSERT_EQ(status(1), "Finish");
+    const QDateTime firstWritten = QFileInfo(output() + "one.asf").lastModified();
+    add({"three.mp4"}, testClip(Clip::H264AacMp4, 2.4));
+
+    statusChanges.clear();
+    button("bt_start").click();
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Confirmation);
+    EXPECT_EQ(desktop->messages[0].buttons, Desktop::Buttons::YesNo);
+    EXPECT_EQ(desktop->messages[0].text,
+              "2 of the 3 checked files have been converted already. Convert them again? No converts only the "
+              "others.");
+    ASSERT_TRUE(batchOver());
+    EXPECT_EQ(status(2), "Finish");
+    EXPECT_EQ(containerOf(output() + "three.asf"), "asf");
+    EXPECT_TRUE(statusChanges.filter(QRegularExpression("^[01]:")).isEmpty()) << statusChanges.join(' ').toStdString();
+    EXPECT_EQ(QFileInfo(output() + "one.asf").lastModified(), firstWritten);
+    ASSERT_TRUE(main().batchSummary());
+    EXPECT_EQ(main().batchSummary()->headline->text(), "1 file converted.");
+
+    // Every checked file finished: the question says so, and Yes converts them all.
+    main().menus().uncheckAll->trigger();
+    model().setData(model().index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    desktop->messages.clear();
+    desktop->answers = {true};
+    statusChanges.clear();
+    button("bt_start").click();
+    ASSERT_EQ(desktop->messages.size(), 1);
+    EXPECT_EQ(desktop->messages[0].text, "The checked files have been converted already. Convert them again?");
+    EXPECT_TRUE(main().batch().isRunning());
+    ASSERT_TRUE(batchOver());
+    EXPECT_FALSE(statusChanges.filter(QRegularExpression("^0:")).isEmpty()) << "converted again";
+    EXPECT_TRUE(statusChanges.filter(QRegularExpression("^[12]:")).isEmpty()) << "unchecked rows stay as they are";
+    EXPECT_EQ(main().batchSummary()->headline->text(), "1 file converted.");
+
+    // No with nothing else checked starts nothing.
+    desktop->messages.clear();
+    button("bt_start").click();
+    EXPECT_EQ(desktop->messages.size(), 1);
+    EXPECT_FALSE(main().batch().isRunning());
+    EXPECT_EQ(status(0), "Finish");
+}
+
+// The summary holds neither the window nor the program: it shows with no
+// modal loop, a batch can start while it is open, and that batch's end
+// puts its own summary in its place.
+TEST_F(BatchWindow, TheSummaryHoldsNothingAndTheNextBatchStartsBesideIt)
+{
+    add({"one.mp4"}, testClip(Clip::H264AacMp4, 2.4));
+    button("bt_start").click();
+    ASSERT_TRUE(batchOver());
+    const QPointer<BatchSummaryDialog> first = main().batchSummary();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(desktop->execTitles.contains("Conversion finished")) << "no dialog loop ran for it";
+
+    add({"two.mp4"}, testClip(Clip::H264AacMp4, 2.4));
+    QTest::mouseClick(&button("bt_start"), Qt::LeftButton);
+    EXPECT_TRUE(main().batch().isRunning()) << "Convert takes a click while the summary is open";
+    EXPECT_TRUE(first && first->isVisible()) << "the summary stays while the next batch runs";
+    ASSERT_TRUE(batchOver());
+    EXPECT_TRUE(waitUntil([&first] { return !first; }, 5000)) << "the last batch's summary replaces it";
+    ASSERT_TRUE(main().batchSummary());
+    EXPECT_TRUE(main().batchSummary()->isVisible());
+    EXPECT_EQ(main().findChildren<BatchSummaryDialog*>().size(), 1);
+    EXPECT_EQ(main().batchSummary()->headline->text(), "1 file converted.");
+}
+
+// The Settings dialog edits a copy: a job that starts while it is open
+// converts with the settings as they stood, and OK puts the picks in for the
+// next job.
+TEST_F(BatchWindow, AJobThatStartsWhileTheSettingsAreOpenUsesTheCommittedOnes)
+{
+    add({"one.mp4"}, longClip());
+    add({"two.mp4"}, testClip(Clip::H264AacMp4, 2.4));
+    ASSERT_EQ(main().profiles().lists().cb_channel.selected()->text, "Stereo");
+    button("bt_start").click();
+    ASSERT_TRUE(waitUntil([this] { return status(0).endsWith('%'); }, 120000));
+    desktop->dialogSteps.push_back([this](QDialog& dialog) {
+        auto& settings = static_cast<SettingsDialog&>(dialog);
+        settings.channelsBox->setCurrentIndex(settings.channelsBox->findText("Mono"));
+        EXPECT_TRUE(waitUntil([this] { return status(1).endsWith('%') || status(1) == "Finish"; }, 240000))
+            << "the second job starts while the dialog is open";
+        settings.okButton->click();
+        return settings.result();
+    });
+    main().showSettings();
+    EXPECT_EQ(main().profiles().lists().cb_channel.selected()->text, "Mono") << "OK commits the pick";
+    ASSERT_TRUE(batchOver(240000));
+    EXPECT_EQ(channelsOf(output() + "two.asf"), 2) << "the job converted with the settings as they stood";
+
+    add({"three.mp4"}, testClip(Clip::H264AacMp4, 2.4));
+    button("bt_start").click(); // No: the finished files stay as they are
+    ASSERT_TRUE(batchOver());
+    EXPECT_EQ(channelsOf(output() + "three.asf"), 1) << "the next job uses the committed settings";
 }
 
 // The text of the output box names one absolute folder, made whole, in which
@@ -423,6 +559,7 @@ TEST_F(BatchWindow, TheOutputFolderTextIsOneAbsoluteFolder)
     for (const auto& [text, folder] : used) {
         SCOPED_TRACE(text.toStdString());
         box.setText(text);
+        desktop->answers = {true}; // convert the finished file again
         button("bt_start").click();
         ASSERT_TRUE(batchOver());
         EXPECT_EQ(status(0), "Finish");
@@ -431,7 +568,8 @@ TEST_F(BatchWindow, TheOutputFolderTextIsOneAbsoluteFolder)
         EXPECT_FALSE(QFile::exists(programFolder + "clip.asf")) << "nothing where the encoder runs";
         EXPECT_FALSE(QFile::exists(QDir::current().filePath("relative"))) << "nothing where the program runs";
     }
-    EXPECT_TRUE(desktop->messages.isEmpty());
+    for (const ScriptedDesktop::Message& asked : desktop->messages)
+        EXPECT_EQ(asked.box, Desktop::Box::Confirmation) << "nothing but whether to convert again";
 
     session.writeFile("plain", "a file");
     const std::pair<QString, QString> refused[] = {

@@ -65,6 +65,10 @@ const Case Cases[] = {
     {"A job of several that ends adds what it converted and nothing jumps",
      {{2, Step::ReadingOfAll, 8, 192}, {10, Step::ReadingOfAll, 40, 160}, {10, Step::ReadingOfAll, 48, 152}}, 10,
      38, 40, 38, 40},
+    // The batch's count-down knew of 60 s more; the next file is ten times
+    // that, and its own time is reckoned at once.
+    {"A next file longer than the batch was reckoned keeps the batch no shorter than the file",
+     plus(SteadyStart, {{50, Step::Reading, 10000, 60}, {50, Step::File, 600}}), 52, 298, 298, 298, 298},
     {"Files checked meanwhile lengthen the batch gradually, never below the file",
      plus(SteadyStart, {{11, Step::Reading, 2200, 600}}), 11, 39, 39, 80, 130},
 };

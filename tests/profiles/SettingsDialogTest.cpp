@@ -99,33 +99,48 @@ TEST_F(Settings, FormAndStartingState)
     }
 }
 
-TEST_F(Settings, TheBoxesShowTheListsAndSetThem)
+// The dialog edits a copy: while it is open the settings stay as they were,
+// so a job that starts meanwhile converts with them; OK puts the picks in.
+TEST_F(Settings, TheBoxesShowTheListsAsTheDialogOpensAndOnlyOkSetsThem)
 {
     select(104);
     lists.cb_size.setIndex(1);
-    EXPECT_EQ(itemsOf(*dialog.sizeBox), lists.cb_size.texts());
-    EXPECT_EQ(dialog.sizeBox->currentIndex(), 1);
-    EXPECT_EQ(itemsOf(*dialog.videoQualityBox), Labels + QStringList{OriginalVideo});
-
-    dialog.show();
     lists.cb_videobitrate.setIndex(2);
-    dialog.videoQualityBox->setFocus();
-    QTest::keyClick(dialog.videoQualityBox, Qt::Key_Down);
-    EXPECT_EQ(lists.cb_videobitrate.index(), 3) << "a pick in the box is the setting";
-    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowQuality);
+    const EncodingState opened = lists.state();
+    ASSERT_EQ(run([&](SettingsDialog& shown) {
+                  EXPECT_EQ(itemsOf(*shown.sizeBox), lists.cb_size.texts());
+                  EXPECT_EQ(shown.sizeBox->currentIndex(), 1);
+                  EXPECT_EQ(itemsOf(*shown.videoQualityBox), Labels + QStringList{OriginalVideo});
+                  shown.videoQualityBox->setFocus();
+                  QTest::keyClick(shown.videoQualityBox, Qt::Key_Down);
+                  EXPECT_EQ(shown.videoQualityBox->currentText(), LowQuality);
+                  EXPECT_EQ(lists.state(), opened) << "the settings are untouched while the dialog is open";
+                  shown.okButton->click();
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(lists.cb_videobitrate.selected()->text, LowQuality) << "OK puts the pick into the settings";
 
-    select(17);
-    EXPECT_FALSE(dialog.sizeBox->isEnabled());
-    EXPECT_FALSE(dialog.videoQualityBox->isEnabled());
-    EXPECT_EQ(dialog.sizeBox->currentText(), NoVideo);
-    EXPECT_EQ(dialog.videoQualityBox->currentText(), NoVideo);
-    EXPECT_TRUE(dialog.audioQualityBox->isEnabled() && dialog.channelsBox->isEnabled());
-
-    select(114);
-    EXPECT_EQ(itemsOf(*dialog.sizeBox), (QStringList{Pal, Ntsc}));
-    EXPECT_TRUE(dialog.sizeBox->isEnabled());
-    EXPECT_FALSE(dialog.videoQualityBox->isEnabled() || dialog.audioQualityBox->isEnabled()
-                 || dialog.channelsBox->isEnabled());
+    struct Case {
+        int slot;
+        QStringList sizes;
+        bool sizeEnabled, videoEnabled, audioEnabled;
+    };
+    const Case cases[] = {
+        {17, {NoVideo}, false, false, true},
+        {114, {Pal, Ntsc}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        select(c.slot);
+        run([&c](SettingsDialog& shown) {
+            EXPECT_EQ(itemsOf(*shown.sizeBox), c.sizes);
+            EXPECT_EQ(shown.sizeBox->isEnabled(), c.sizeEnabled);
+            EXPECT_EQ(shown.videoQualityBox->isEnabled(), c.videoEnabled);
+            EXPECT_EQ(shown.audioQualityBox->isEnabled(), c.audioEnabled);
+            EXPECT_EQ(shown.channelsBox->isEnabled(), c.audioEnabled);
+            shown.cancelButton->click();
+        });
+    }
 }
 
 TEST_F(Settings, OkGivesTheChosenFinishActionAndTheListsAreTheSettings)
@@ -159,7 +174,7 @@ TEST_F(Settings, OkGivesTheChosenFinishActionAndTheListsAreTheSettings)
 
 // Only OK keeps what the dialog shows: however the dialog is left otherwise,
 // the next conversion uses the lists as they were when it opened.
-TEST_F(Settings, CancelEscAndTheCloseBoxPutTheListsBack)
+TEST_F(Settings, CancelEscAndTheCloseBoxChangeNothing)
 {
     struct Case {
         const char* how;
@@ -177,6 +192,8 @@ TEST_F(Settings, CancelEscAndTheCloseBoxPutTheListsBack)
         lists.cb_channel.setIndex(1);
         const EncodingState opened = lists.state();
         EXPECT_EQ(run([&c](SettingsDialog& shown) {
+                      EXPECT_EQ(shown.videoQualityBox->currentText(), Normal) << "each opening shows the settings";
+                      EXPECT_EQ(shown.channelsBox->currentText(), Stereo);
                       shown.videoQualityBox->setCurrentIndex(4);
                       shown.sizeBox->setCurrentIndex(0);
                       shown.audioQualityBox->setCurrentIndex(0);
@@ -187,8 +204,6 @@ TEST_F(Settings, CancelEscAndTheCloseBoxPutTheListsBack)
                   }),
                   QDialog::Rejected);
         EXPECT_EQ(lists.state(), opened);
-        EXPECT_EQ(dialog.videoQualityBox->currentText(), Normal) << "the boxes show the lists put back";
-        EXPECT_EQ(dialog.channelsBox->currentText(), Stereo);
     }
     ASSERT_EQ(run([](SettingsDialog& shown) {
                   shown.videoQualityBox->setCurrentIndex(4);

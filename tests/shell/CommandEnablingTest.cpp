@@ -33,6 +33,15 @@ constexpr CommandStates paused()
     return s;
 }
 
+// Converting, Pause stands beside Stop; paused, Continue takes its place.
+constexpr CommandStates converting(bool batchPaused)
+{
+    CommandStates s = on(false, false, false, true, false, false, false);
+    s.batchPauseShown = !batchPaused;
+    s.batchContinueShown = batchPaused;
+    return s;
+}
+
 class Enabling : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Enabling, FollowsTheStateTable)
@@ -47,8 +56,11 @@ INSTANTIATE_TEST_SUITE_P(States, Enabling, ::testing::Values(
     Case{"D playing with a selection", {3, true, true, false}, playing()},
     Case{"D playing, empty list", {0, false, true, false}, playing()},
     Case{"D paused", {3, true, true, false, true}, paused()},
-    Case{"E converting", {3, false, false, true}, on(false, false, false, true, false, false, false)},
-    Case{"E wins over D", {3, true, true, true}, on(false, false, false, true, false, false, false)}),
+    Case{"E converting", {3, false, false, true}, converting(false)},
+    Case{"E paused batch", {3, false, false, true, false, true}, converting(true)},
+    Case{"E wins over D", {3, true, true, true}, converting(false)},
+    Case{"A batch's pause means nothing without a batch", {3, false, false, false, false, true},
+         on(true, false, true, false, false, true, true)}),
     [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace

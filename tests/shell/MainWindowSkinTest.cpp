@@ -410,6 +410,8 @@ TEST_F(SkinnedMain, EnablingReachesTheControls)
         }
         EXPECT_EQ(button("bt_start")->isVisible(), state != 'E') << "bt_start in state " << state;
         EXPECT_TRUE(button("Bt_Convertstop")->isVisible()) << "under bt_start, in state " << state;
+        EXPECT_EQ(button("bt_convertpause")->isVisible(), state == 'E') << "beside Stop, in state " << state;
+        EXPECT_FALSE(button("bt_convertcontinue")->isVisible()) << "only a paused batch offers it";
     };
 
     expectState('A');
@@ -489,7 +491,14 @@ TEST_F(SkinnedMain, ImageButtonsSitWhereTheLayoutPutsThem)
     start();
     EXPECT_EQ(button("bt_dvdopen")->pos(), QPoint(6, 51));
     EXPECT_EQ(button("bt_images")->pos(), QPoint(731, 371));
-    EXPECT_EQ(button("bt_start")->geometry(), button("Bt_Convertstop")->geometry());
+    // While a batch runs, Pause (or Continue) and Stop share Convert's place.
+    const QRect convert = button("bt_start")->geometry();
+    const QRect pause = button("bt_convertpause")->geometry();
+    const QRect stop = button("Bt_Convertstop")->geometry();
+    EXPECT_EQ(pause.united(stop), convert);
+    EXPECT_FALSE(pause.intersects(stop));
+    EXPECT_LT(pause.left(), stop.left()) << "Stop keeps the right, where the eye finds Convert";
+    EXPECT_EQ(button("bt_convertcontinue")->geometry(), pause);
     EXPECT_EQ(button("bt_start")->toolTip(), "Start convert");
     EXPECT_EQ(button("bt_ifo")->toolTip(), "Add IFO file.");
 }

@@ -10,7 +10,9 @@
 
 namespace {
 
-enum class Look { Tool, Round, Primary, Danger, TitleLink };
+// Danger and Secondary share a place with each other: their glyph stands
+// above their word, Secondary in an outline.
+enum class Look { Tool, Round, Primary, Danger, Secondary, TitleLink };
 enum class State { Normal, Over, Disabled };
 
 struct Button {
@@ -37,7 +39,11 @@ const QList<Button>& buttons()
         {"bt_cut", {38, 38}, Look::Round, "cut", ""},
         {"bt_images", {38, 38}, Look::Round, "camera", ""},
         {"bt_start", {215, 58}, Look::Primary, "convert", UI_TEXT("Convert")},
-        {"Bt_Convertstop", {215, 58}, Look::Danger, "stop", UI_TEXT("Stop")},
+        // While a batch runs, Pause or Continue and Stop share the place
+        // of Convert.
+        {"Bt_Convertstop", {111, 58}, Look::Danger, "stop", UI_TEXT("Stop")},
+        {"bt_convertpause", {96, 58}, Look::Secondary, "pause", UI_TEXT("Pause")},
+        {"bt_convertcontinue", {96, 58}, Look::Secondary, "play", UI_TEXT("Continue")},
         {"bt_web", {80, 18}, Look::TitleLink, "", UI_TEXT("About us")},
     };
     return list;
@@ -58,21 +64,23 @@ QFont labelFont(Look look)
     switch (look) {
     case Look::Tool:
     case Look::TitleLink: return pictureFont(11);
-    case Look::Primary:
-    case Look::Danger: return pictureFont(18, true);
+    case Look::Primary: return pictureFont(18, true);
+    case Look::Danger:
+    case Look::Secondary: return pictureFont(13, true);
     case Look::Round: break;
     }
     return {};
 }
 
-// The width a label may take: the primary buttons put their glyph beside it.
+// The width a label may take: the primary button puts its glyph beside it.
 qreal labelRoom(const Button& b)
 {
     switch (b.look) {
     case Look::Tool: return b.size.width() - 4;
     case Look::TitleLink: return b.size.width() - 8;
-    case Look::Primary:
-    case Look::Danger: return b.size.width() - 30 - 24;
+    case Look::Primary: return b.size.width() - 30 - 24;
+    case Look::Danger:
+    case Look::Secondary: return b.size.width() - 8;
     case Look::Round: break;
     }
     return 0;
@@ -107,14 +115,9 @@ void drawButton(QPainter& p, const Button& b, const QString& label, State state,
         drawGlyph(p, b.glyph, QRectF(10, 10, 18, 18), off ? c["faint"] : over ? c["card"] : c["text"]);
         break;
     }
-    case Look::Primary:
-    case Look::Danger: {
-        const bool primary = b.look == Look::Primary;
-        QColor fill = primary ? (over ? c["accenthover"] : c["accent"]) : c["danger"];
-        if (!primary && over)
-            fill = fill.darker(112);
+    case Look::Primary: {
         p.setPen(off ? QPen(c["line"], 1) : Qt::NoPen);
-        p.setBrush(off ? c["track"] : fill);
+        p.setBrush(off ? c["track"] : over ? c["accenthover"] : c["accent"]);
         p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         const QColor ink = off ? c["faint"] : c["card"];
         p.setFont(labelFont(b.look));
@@ -123,6 +126,24 @@ void drawButton(QPainter& p, const Button& b, const QString& label, State state,
         drawGlyph(p, b.glyph, QRectF(left, 19, 20, 20), ink);
         p.setPen(ink);
         p.drawText(QRectF(left + 30, 0, textWidth + 2, b.size.height()), Qt::AlignVCenter | Qt::AlignLeft, label);
+        break;
+    }
+    case Look::Danger:
+    case Look::Secondary: {
+        const bool danger = b.look == Look::Danger;
+        if (danger) {
+            p.setPen(off ? QPen(c["line"], 1) : Qt::NoPen);
+            p.setBrush(off ? c["track"] : over ? c["danger"].darker(112) : c["danger"]);
+        } else {
+            p.setPen(QPen(off ? c["line"] : c["accent"], 1.5));
+            p.setBrush(off ? c["track"] : over ? c["fieldhover"] : c["card"]);
+        }
+        p.drawRoundedRect(area.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
+        const QColor ink = off ? c["faint"] : danger ? c["card"] : over ? c["accenthover"] : c["accent"];
+        drawGlyph(p, b.glyph, QRectF((b.size.width() - 22) / 2.0, 7, 22, 22), ink);
+        p.setFont(labelFont(b.look));
+        p.setPen(ink);
+        p.drawText(QRectF(0, 32, b.size.width(), 20), Qt::AlignCenter, label);
         break;
     }
     case Look::TitleLink: {

@@ -99,6 +99,13 @@ const QHash<QString, Draw>& glyphs()
              line(p, b, 15, 5, 15, 15);
              filled(p, polygon(b, {{5, 5}, {5, 15}, {12.5, 10}}));
          }},
+        {"pause", [](QPainter& p, const QRectF& b) {
+             p.save();
+             p.setBrush(p.pen().color());
+             p.drawRoundedRect(within(b, 5.5, 5, 3, 10), 1, 1);
+             p.drawRoundedRect(within(b, 11.5, 5, 3, 10), 1, 1);
+             p.restore();
+         }},
         {"stop", [](QPainter& p, const QRectF& b) {
              p.save();
              p.setBrush(p.pen().color());
