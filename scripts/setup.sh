@@ -17,6 +17,9 @@ packages=(
   fonts-wqy-microhei
   # The install test validates the desktop entry.
   desktop-file-utils
+  # The two-machine test: GNU parallel spreads the jobs over SSH servers of
+  # its own and moves the files with rsync.
+  openssh-server openssh-client parallel rsync
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #include <QString>
 
 struct FileResult;
+struct ProgressFacts;
+struct RunProfile;
 
 // What a command-line run prints. Results go to standard output, as plain
 // lines or as JSON objects; errors and failures to standard error. When
@@ -14,6 +16,7 @@ public:
 
     const QString& programName() const { return m_programName; }
     void setJson(bool json) { m_json = json; }
+    bool json() const { return m_json; }
 
     // Text for standard output as it is.
     void print(const QString& text);
@@ -23,9 +26,12 @@ public:
     void printError(const QString& text);
     // Rewrites the progress line; nothing without a terminal.
     void progress(const QString& line);
-    // A finished file: its JSON object or, when it converted, its plain line
-    // on standard output; a failure also with its reason on standard error.
-    void result(const FileResult& result);
+    // Where the run stands: with JSON, its progress object on standard output.
+    void progressEvent(const ProgressFacts& progress);
+    // A finished file: its JSON object or, when it converted or was skipped,
+    // its plain line on standard output; a failure also with its reason on
+    // standard error.
+    void result(const FileResult& result, const RunProfile& profile);
 
 private:
     void clearProgress();
