@@ -16,7 +16,6 @@ public:
 
     const QString& programName() const { return m_programName; }
     void setJson(bool json) { m_json = json; }
-    bool json() const { return m_json; }
 
     // Text for standard output as it is.
     void print(const QString& text);

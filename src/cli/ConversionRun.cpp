@@ -4,8 +4,8 @@
 #include "cli/RunReport.h"
 #include "conversion/BatchLog.h"
 #include "conversion/JobPreparation.h"
-#include "conversion/PlannedBitrate.h"
 #include "conversion/OutputName.h"
+#include "conversion/PlannedBitrate.h"
 #include "probe/TimeText.h"
 
 #include <QDateTime>
@@ -189,10 +189,16 @@ FileFacts ConversionRun::factsOf(RowId file) const
 JobRecord ConversionRun::prepare(const ListedFile& file)
 {
     const JobSettings settings{m_profiles.profile(), m_profiles.lists().state()};
+    // Only what earlier runs left is replaced: two files of one name in this
+    // run ("clip.avi", "clip.mp4") both keep their outputs.
+    const bool replaces = m_existing != ExistingOutput::NewName
+                          && !m_outputsMade.contains(FirstOutputPath(m_outputFolder, file.caption,
+                                                                     settings.profile.OutputExtension()));
     const PreparedJob job =
         PrepareJob(settings, {file.facts, file.times, file.caption}, m_outputFolder,
                    {m_programDir + QStringLiteral("register.dat"), m_programDir},
-                   m_existing == ExistingOutput::NewName ? OutputNaming::FreeName : OutputNaming::Replace);
+                   replaces ? OutputNaming::Replace : OutputNaming::FreeName);
+    m_outputsMade.insert(job.record.output_file);
     // A kbit/s over a millisecond is an eighth of a byte.
     const qint64 plannedSize = qint64(PlannedOutputBitrate(settings, file.facts)) * job.record.duration_ms / 8;
     m_jobs.insert(file.id, {job.record.output_file, double(job.record.duration_ms) / 1000,

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +98,7 @@ private:
     ExistingOutput m_existing = ExistingOutput::NewName;
     QString m_logFile;
     QList<FileOutcome> m_notTaken; // the files the batch did not take, for the log
+    QSet<QString> m_outputsMade;   // the outputs this run reserved
     QHash<RowId, Job> m_jobs;
     QHash<RowId, QString> m_sources; // as shown
     QElapsedTimer m_batchClock;

@@ -881,3 +881,24 @@ TEST_F(ProgramRunTest, EachRunKeepsTheBatchLog)
                                          + " cannot be written"))
         << refused.err().toStdString();
 }
+
+// --overwrite replaces what earlier runs left, never another output of the
+// same run: two sources of one name keep both their outputs.
+TEST_F(ProgramRunTest, SourcesOfOneNameNeverReplaceEachOthersOutput)
+{
+    copyClip(Clip::Mpeg4Mp3Avi, "in/clip.avi", 1.2);
+    copyClip(Clip::H264AacMp4, "in/clip.mp4", 2.4);
+    for (const char* existing : {"--overwrite", "--skip-existing"}) {
+        SCOPED_TRACE(existing);
+        QDir(session.path("out")).removeRecursively();
+        Program program(session);
+        program.run({"--convert", existing, "--size", "320x240", "--output", "out", "in"});
+        EXPECT_EQ(program.status(), 0) << program.err().toStdString();
+        EXPECT_EQ(filesIn(session.path("out")), QStringList({"clip.asf", "clip_1.asf"}));
+        QList<double> lengths{ffprobe(session.path("out/clip.asf")).seconds,
+                              ffprobe(session.path("out/clip_1.asf")).seconds};
+        std::sort(lengths.begin(), lengths.end());
+        EXPECT_NEAR(lengths[0], 1.2, 0.3);
+        EXPECT_NEAR(lengths[1], 2.4, 0.3);
+    }
+}

@@ -7,11 +7,12 @@
 # every folder made is removed. The machine's own SSH server, its
 # configuration and port 22 are never touched.
 #
-# Usage: two_hosts_parallel.sh SOURCE_DIR BUILD_DIR
+# Usage: two_hosts_parallel.sh SOURCE_DIR BUILD_DIR [CMAKE]
 set -euo pipefail
 
 source_dir=$1
 build_dir=$2
+cmake=${3:-cmake}
 "$source_dir/scripts/setup.sh"
 
 work=$(mktemp -d /tmp/vc-two-hosts.XXXXXX)
@@ -52,7 +53,7 @@ cp "$work/client_key.pub" "$work/authorized_keys"
 for node in node1 node2; do
   home="$work/$node/home"
   mkdir -p "$home"
-  cmake --install "$build_dir" --prefix "$home/.local" >/dev/null
+  "$cmake" --install "$build_dir" --prefix "$home/.local" >/dev/null
   ssh-keygen -q -t ed25519 -N '' -C "$node" -f "$work/$node/host_key"
   port=$((20000 + RANDOM % 30000))
   while ! port_free "$port"; do port=$((20000 + RANDOM % 30000)); done
