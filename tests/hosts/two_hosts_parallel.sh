@@ -91,7 +91,7 @@ done
 
 export PARALLEL_SSH="ssh -F $work/ssh_config"
 for node in node1 node2; do
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     $PARALLEL_SSH "$node" true 2>/dev/null && break
     sleep 0.2
   done
