@@ -21,6 +21,9 @@ packages=(
   # ask xdg-mime which program opens videos, read the manual page, and check
   # the Debian package with lintian.
   desktop-file-utils appstream xdg-utils man-db lintian
+  # The two-machine test: GNU parallel spreads the jobs over SSH servers of
+  # its own and moves the files with rsync.
+  openssh-server openssh-client parallel rsync
 )
 
 missing=()

@@ -102,7 +102,18 @@ QString helpText(const HelpFacts& facts)
                        + translated("at most %1 on this machine: one per core, or %2 with fewer cores")
                              .arg(facts.mostJobs)
                              .arg(mostJobs(1))),
-            option(QStringLiteral("--json"), translated("print one JSON object per file on standard output")),
+            option(QStringLiteral("--skip-existing"),
+                   translated("leave out each file whose output exists complete (a re-run converts only what is "
+                              "missing)")),
+            option(QStringLiteral("--overwrite"),
+                   translated("replace an existing output once the new one is complete (default: a new name with "
+                              "_1, _2, ...)")),
+            option(QStringLiteral("--log FILE"),
+                   translated("add the batch's log to FILE (default: a file of its own in the folder of batch logs "
+                              "below)")),
+            option(QStringLiteral("--json"),
+                   translated("print JSON on standard output, one object per line: the progress and each file's "
+                              "result")),
             option(QStringLiteral("--help"), translated("show this help and exit")),
             option(QStringLiteral("--version"), translated("show the version and exit")),
         }.join('\n'),
@@ -116,18 +127,21 @@ QString helpText(const HelpFacts& facts)
                            "(1:30.250); an empty END runs to the file's end."),
                 0, 0),
         wrapped(translated("On a terminal each file shows one progress line (percentage, speed, time left); failures "
-                           "are reported with their reason on standard error. Each JSON object gives source, output, "
-                           "status, seconds, size and failure."),
+                           "are reported with their reason on standard error. Each JSON result gives source, "
+                           "source_seconds, source_size, profile, output, status, seconds, planned_size, size and "
+                           "reason; with --list-profiles, --json gives each profile with the items of its four "
+                           "lists."),
                 0, 0),
-        wrapped(translated("Exit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the signal's "
-                           "number when interrupted (130 for Ctrl+C): the running jobs are stopped and their partial "
-                           "outputs removed."),
+        wrapped(translated("Exit status: 0 every file converted or skipped, 1 a file failed, 2 bad usage, 128 + the "
+                           "signal's number when interrupted (130 for Ctrl+C): the running jobs are stopped and their "
+                           "partial outputs removed."),
                 0, 0),
         QStringList{
             translated("Program folder:") + ' ' + facts.programDir,
             translated("Settings files:"),
             QStringLiteral("  ") + facts.mainSettingsFile,
             QStringLiteral("  ") + facts.profileSettingsFile,
+            translated("Batch logs:") + ' ' + facts.batchLogFolder,
         }.join('\n'),
     };
     QString text;

@@ -8,6 +8,7 @@ struct HelpFacts {
     QString programDir;          // with a trailing separator
     QString mainSettingsFile;    // the window's settings file
     QString profileSettingsFile; // the per-profile settings file
+    QString batchLogFolder;      // where each run's log goes without --log
     int mostJobs = 1;            // the most files converted at once here
 };
 

@@ -8,9 +8,14 @@
 #include "cli/ProfileLookup.h"
 #include "cli/SettingChoices.h"
 #include "cli/TerminalDesktop.h"
+#include "conversion/BatchLog.h"
 #include "platform/EndingSignals.h"
+#include "platform/IniFile.h"
+#include "profiles/ProfileSelection.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <exception>
@@ -20,6 +25,17 @@ namespace {
 constexpr int UsageStatus = 2;
 constexpr int FailedStatus = 1;
 
+// A log that could not be written at the end would lose what the run did:
+// it is tried before anything converts.
+QString usableLogFile(const QString& text)
+{
+    const QString path = QDir::current().absoluteFilePath(text);
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        throw UsageError(QStringLiteral("--log: %1 cannot be written: %2").arg(path, file.errorString()));
+    return path;
+}
+
 int convert(const ConvertOptions& options, const CommandLineSetup& setup, Console& console)
 {
     // Installed first, so that a Ctrl+C at any point from here on ends the run
@@ -28,6 +44,7 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
     const int slot = options.profile.isEmpty() ? setup.savedProfile : profileNamed(options.profile);
     ConversionRun run(setup.programDir, setup.profileStorePath, console);
     run.profiles().select(slot);
+    run.setExistingOutput(options.existing);
     applySettingOptions(run.profiles().lists(), options, run.profiles().profile().ProfileName);
     const int most = mostJobs(machineCores());
     if (options.jobs > most)
@@ -40,12 +57,21 @@ int convert(const ConvertOptions& options, const CommandLineSetup& setup, Consol
     // nothing behind.
     const QString outputFolder =
         commandLineOutputFolder(options.outputFolder.isEmpty() ? setup.savedOutputFolder : options.outputFolder);
+    if (!options.logFile.isEmpty())
+        run.setLogFile(usableLogFile(options.logFile));
 
     QObject::connect(&interrupts, &EndingSignals::received, &run, &ConversionRun::interrupt);
     QObject::connect(&run, &ConversionRun::over, QCoreApplication::instance(), &QCoreApplication::exit);
     QMetaObject::invokeMethod(
         &run, [&] { run.start(options.inputs, outputFolder, options.cut); }, Qt::QueuedConnection);
     return QCoreApplication::exec();
+}
+
+QString savedProfilesJson(const CommandLineSetup& setup)
+{
+    IniFile store(setup.profileStorePath);
+    ProfileSelection selection(setup.programDir, store, ProfileSelection::StoreUse::ReadOnly);
+    return profileListingJson(selection);
 }
 
 int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Console& console)
@@ -55,13 +81,13 @@ int carryOut(const QStringList& arguments, const CommandLineSetup& setup, Consol
         switch (request.action) {
         case CommandLineRequest::Action::Help:
             console.print(helpText({setup.programName, setup.programDir, setup.mainSettingsPath,
-                                    setup.profileStorePath, mostJobs(machineCores())}));
+                                    setup.profileStorePath, batchLogFolder(), mostJobs(machineCores())}));
             return 0;
         case CommandLineRequest::Action::Version:
             console.print(versionText(setup.programName));
             return 0;
         case CommandLineRequest::Action::ListProfiles:
-            console.print(profileListing());
+            console.print(request.convert.json ? savedProfilesJson(setup) : profileListing());
             return 0;
         case CommandLineRequest::Action::Convert:
             console.setJson(request.convert.json);

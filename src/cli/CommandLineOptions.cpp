@@ -16,6 +16,8 @@ const QString Convert = QStringLiteral("--convert");
 const QString Json = QStringLiteral("--json");
 const QString Cut = QStringLiteral("--cut");
 const QString Jobs = QStringLiteral("--jobs");
+const QString SkipExisting = QStringLiteral("--skip-existing");
+const QString Overwrite = QStringLiteral("--overwrite");
 
 // The options that take a value, and where --convert keeps it.
 const QHash<QString, QString ConvertOptions::*>& valueOptions()
@@ -27,6 +29,7 @@ const QHash<QString, QString ConvertOptions::*>& valueOptions()
         {QStringLiteral("--video-quality"), &ConvertOptions::videoQuality},
         {QStringLiteral("--audio-quality"), &ConvertOptions::audioQuality},
         {QStringLiteral("--channels"), &ConvertOptions::channels},
+        {QStringLiteral("--log"), &ConvertOptions::logFile},
     };
     return options;
 }
@@ -37,7 +40,7 @@ bool isVersion(const QString& name) { return name == QLatin1String("--version");
 bool isOwnOption(const QString& name)
 {
     return isHelp(name) || isVersion(name) || name == ListProfiles || name == Convert || name == Json
-           || name == Cut || name == Jobs || valueOptions().contains(name);
+           || name == SkipExisting || name == Overwrite || name == Cut || name == Jobs || valueOptions().contains(name);
 }
 
 // "--name=value" splits into its name and value.
@@ -176,6 +179,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     CommandLineRequest request;
     std::optional<CommandLineRequest::Action> action;
     bool otherOptions = false;
+    std::optional<QString> existingChosenBy;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (i == end) {
@@ -197,11 +201,20 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
             action = chosen;
             continue;
         }
-        otherOptions = true;
-        if (word.name == Json) {
+        if (word.name == Json || word.name == SkipExisting || word.name == Overwrite) {
             if (word.value)
-                throw UsageError(QStringLiteral("--json takes no value"));
+                throw UsageError(word.name + QStringLiteral(" takes no value"));
+        }
+        if (word.name == Json) {
             request.convert.json = true;
+            continue;
+        }
+        otherOptions = true;
+        if (word.name == SkipExisting || word.name == Overwrite) {
+            if (existingChosenBy && *existingChosenBy != word.name)
+                throw UsageError(QStringLiteral("give either --skip-existing or --overwrite, not both"));
+            existingChosenBy = word.name;
+            request.convert.existing = word.name == Overwrite ? ExistingOutput::Replace : ExistingOutput::Skip;
             continue;
         }
         const bool takesValue = word.name == Cut || word.name == Jobs || valueOptions().contains(word.name);
@@ -226,10 +239,12 @@ CommandLineRequest parseCommandLine(const QStringList& arguments)
     if (!action)
         throw UsageError(QStringLiteral("say what to do: --convert or --list-profiles"));
     request.action = *action;
+    const bool json = request.convert.json;
     if (request.action == CommandLineRequest::Action::ListProfiles) {
         if (otherOptions || !request.convert.inputs.isEmpty())
-            throw UsageError(QStringLiteral("--list-profiles takes no files and no other options"));
+            throw UsageError(QStringLiteral("--list-profiles takes no files and no other options than --json"));
         request.convert = {};
+        request.convert.json = json;
     } else if (request.convert.inputs.isEmpty()) {
         throw UsageError(QStringLiteral("--convert needs at least one file or folder"));
     }

@@ -23,6 +23,14 @@ struct CutOption {
     bool operator==(const CutOption&) const = default;
 };
 
+// What a run does with an output whose name is taken by a complete file: a
+// re-run of a script must not convert again what it converted before.
+enum class ExistingOutput {
+    NewName,  // the output takes a free name with "_1", "_2", ...
+    Skip,     // the file is not converted
+    Replace,  // the new output replaces it once complete
+};
+
 // What --convert was asked to do. An empty text leaves the choice to the
 // window's saved profile, output folder or per-profile settings.
 struct ConvertOptions {
@@ -32,7 +40,9 @@ struct ConvertOptions {
     QString videoQuality;
     QString audioQuality;
     QString channels;
+    QString logFile; // empty for one of its own in the batch logs' folder
     std::optional<CutOption> cut;
+    ExistingOutput existing = ExistingOutput::NewName;
     int jobs = AutomaticJobs; // files converted at once, as asked
     bool json = false;
     QStringList inputs; // files and folders, as written

@@ -1,6 +1,7 @@
 #include "cli/Console.h"
 
 #include "cli/RunReport.h"
+#include "conversion/Batch.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -63,12 +64,19 @@ void Console::clearProgress()
     write(stderr, "\r\033[K");
 }
 
-void Console::result(const FileResult& result)
+void Console::progressEvent(const ProgressFacts& progress)
 {
     if (m_json)
-        print(QString::fromUtf8(resultJson(result)) + '\n');
-    else if (result.failure.isEmpty())
+        print(QString::fromUtf8(progressJson(progress)) + '\n');
+}
+
+void Console::result(const FileResult& result, const RunProfile& profile)
+{
+    const bool failed = result.status == Batch::Failed || result.status == Batch::Stopped;
+    if (m_json)
+        print(QString::fromUtf8(resultJson(result, profile)) + '\n');
+    else if (!failed)
         print(resultLine(result) + '\n');
-    if (!result.failure.isEmpty())
+    if (failed)
         error(resultLine(result));
 }

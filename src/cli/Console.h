@@ -3,6 +3,8 @@
 #include <QString>
 
 struct FileResult;
+struct ProgressFacts;
+struct RunProfile;
 
 // What a command-line run prints. Results go to standard output, as plain
 // lines or as JSON objects; errors and failures to standard error. When
@@ -23,9 +25,12 @@ public:
     void printError(const QString& text);
     // Rewrites the progress line; nothing without a terminal.
     void progress(const QString& line);
-    // A finished file: its JSON object or, when it converted, its plain line
-    // on standard output; a failure also with its reason on standard error.
-    void result(const FileResult& result);
+    // Where the run stands: with JSON, its progress object on standard output.
+    void progressEvent(const ProgressFacts& progress);
+    // A finished file: its JSON object or, when it converted or was skipped,
+    // its plain line on standard output; a failure also with its reason on
+    // standard error.
+    void result(const FileResult& result, const RunProfile& profile);
 
 private:
     void clearProgress();

@@ -2,10 +2,13 @@
 
 #include "cli/Console.h"
 #include "cli/RunReport.h"
+#include "conversion/BatchLog.h"
 #include "conversion/JobPreparation.h"
 #include "conversion/OutputName.h"
+#include "conversion/PlannedBitrate.h"
 #include "probe/TimeText.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +22,7 @@
 namespace {
 
 const QString NoSuchFile = QStringLiteral("no such file or folder");
+const QString Skipped = QStringLiteral("skipped");
 const QString Interrupted = QStringLiteral("interrupted; its partial output is removed");
 
 // Whether a path names nothing at all, rather than something this program may
@@ -108,6 +112,8 @@ void ConversionRun::added()
         return; // interrupt() goes on from here
     if (m_cut)
         cutFiles();
+    if (m_existing == ExistingOutput::Skip)
+        skipExistingOutputs();
     for (int row = 0; row < m_files.count(); ++row) {
         const ListedFile& file = *m_files.file(m_files.idAt(row));
         if (!file.checked)
@@ -143,18 +149,60 @@ void ConversionRun::cutFile(const ListedFile& file)
         return;
     }
     const RowId id = file.id;
-    const QString source = sourceOf(id);
     m_files.setChecked(id, false);
     m_files.setStatus(id, Batch::Failed, unusable);
-    fail(source, unusable);
+    fail(sourceOf(id), unusable, factsOf(id));
+}
+
+// A complete output has its final name; one still under its partial name
+// was never finished, and is converted again.
+void ConversionRun::skipExistingOutputs()
+{
+    const QString extension = m_profiles.profile().OutputExtension();
+    for (int row = 0; row < m_files.count(); ++row) {
+        const ListedFile& file = *m_files.file(m_files.idAt(row));
+        const QString output = FirstOutputPath(m_outputFolder, file.caption, extension);
+        const QFileInfo found(output);
+        if (!file.checked || !found.exists())
+            continue;
+        const RowId id = file.id;
+        m_files.setChecked(id, false);
+        ++m_skipped;
+        report({sourceOf(id), output, Skipped, 0.0, found.size(), QStringLiteral("its output exists already"),
+                factsOf(id)},
+               false);
+    }
+}
+
+FileFacts ConversionRun::factsOf(RowId file) const
+{
+    const ListedFile& listed = *m_files.file(file);
+    FileFacts facts;
+    if (listed.times.DurationMs > 0)
+        facts.durationMs = listed.times.DurationMs;
+    if (const QFileInfo source(listed.facts.SourcePath); source.exists())
+        facts.bytes = source.size();
+    facts.plannedSize = m_jobs.value(file).plannedSize;
+    return facts;
 }
 
 JobRecord ConversionRun::prepare(const ListedFile& file)
 {
+    const JobSettings settings{m_profiles.profile(), m_profiles.lists().state()};
+    // Only what earlier runs left is replaced: two files of one name in this
+    // run ("clip.avi", "clip.mp4") both keep their outputs.
+    const bool replaces = m_existing != ExistingOutput::NewName
+                          && !m_outputsMade.contains(FirstOutputPath(m_outputFolder, file.caption,
+                                                                     settings.profile.OutputExtension()));
     const PreparedJob job =
-        PrepareJob({m_profiles.profile(), m_profiles.lists().state()}, {file.facts, file.times, file.caption},
-                   m_outputFolder, {m_programDir + QStringLiteral("register.dat"), m_programDir});
-    m_jobs.insert(file.id, {job.record.output_file, double(job.record.duration_ms) / 1000, {}});
+        PrepareJob(settings, {file.facts, file.times, file.caption}, m_outputFolder,
+                   {m_programDir + QStringLiteral("register.dat"), m_programDir},
+                   replaces ? OutputNaming::Replace : OutputNaming::FreeName);
+    m_outputsMade.insert(job.record.output_file);
+    // A kbit/s over a millisecond is an eighth of a byte.
+    const qint64 plannedSize = qint64(PlannedOutputBitrate(settings, file.facts)) * job.record.duration_ms / 8;
+    m_jobs.insert(file.id, {job.record.output_file, double(job.record.duration_ms) / 1000,
+                            job.record.duration_ms > 0 ? std::optional(plannedSize) : std::nullopt, {}});
     return job.record;
 }
 
@@ -171,13 +219,22 @@ void ConversionRun::fileStarted(RowId file)
 // whole batch.
 void ConversionRun::showProgress(int value)
 {
-    if (const BatchPosition position = m_batch.position(); position.wholeBatch) {
-        showBatchLine(position);
-        return;
-    }
+    const BatchPosition position = m_batch.position();
     const RowId file = m_batch.currentFile();
-    if (value != 0 && file != NoRow)
-        showJobLine(file, progressText(value, m_jobs.value(file).durationSecs, m_jobs.value(file).clock.elapsed()));
+    if (value == 0 || file == NoRow || value == m_lastProgress)
+        return;
+    m_lastProgress = value;
+    ProgressFacts progress{{}, position.wholeBatch, value, m_batchSecs, m_batchClock.elapsed()};
+    for (const RowId running : m_batch.runningFiles())
+        progress.sources.append(sourceOf(running));
+    if (position.wholeBatch) {
+        showBatchLine(position);
+    } else {
+        progress.durationSecs = m_jobs.value(file).durationSecs;
+        progress.elapsedMs = m_jobs.value(file).clock.elapsed();
+        showJobLine(file, progressText(value, progress.durationSecs, progress.elapsedMs));
+    }
+    m_console.progressEvent(progress);
 }
 
 // "[3-4/7] 2 files  42.17%  1.8x  00:01:10 left"
@@ -205,7 +262,7 @@ void ConversionRun::fileEnded(RowId file, const QString& failure)
     // A job that could not be prepared never started, and wrote nothing.
     const bool ran = m_jobs.contains(file);
     FileResult result{sourceOf(file), {}, Batch::Finished,
-                      ran ? m_jobs.value(file).clock.elapsed() / 1000.0 : 0.0, {}, failure};
+                      ran ? m_jobs.value(file).clock.elapsed() / 1000.0 : 0.0, {}, failure, factsOf(file)};
     if (!failure.isEmpty()) {
         result.status = Batch::Failed;
         ++m_failed;
@@ -214,7 +271,7 @@ void ConversionRun::fileEnded(RowId file, const QString& failure)
         result.size = QFileInfo(result.output).size();
         ++m_converted;
     }
-    m_console.result(result);
+    report(result, true);
 }
 
 void ConversionRun::interrupt(int signal)
@@ -229,8 +286,9 @@ void ConversionRun::interrupt(int signal)
             m_stoppedFiles = m_batch.runningFiles();
             m_batch.stop();
             for (const RowId file : m_stoppedFiles)
-                m_console.result({sourceOf(file), {}, Batch::Stopped,
-                                  m_jobs.value(file).clock.elapsed() / 1000.0, {}, Interrupted});
+                report({sourceOf(file), {}, Batch::Stopped, m_jobs.value(file).clock.elapsed() / 1000.0, {},
+                        Interrupted, factsOf(file)},
+                       true);
             if (m_batch.hasStoppedEncoders())
                 return; // stopped() follows once their encoders have gone
         }
@@ -254,10 +312,38 @@ QString ConversionRun::sourceOf(RowId file) const
     return m_sources.value(file, m_files.file(file)->facts.SourcePath);
 }
 
-void ConversionRun::fail(const QString& source, const QString& reason)
+void ConversionRun::fail(const QString& source, const QString& reason, const FileFacts& facts)
 {
     ++m_failed;
-    m_console.result({source, {}, Batch::Failed, 0.0, {}, reason});
+    report({source, {}, Batch::Failed, 0.0, {}, reason, facts}, false);
+}
+
+void ConversionRun::report(const FileResult& result, bool takenByBatch)
+{
+    m_console.result(result, {m_profiles.slot(), m_profiles.profile().ProfileName});
+    if (!takenByBatch)
+        m_notTaken.append({result.source, result.output, result.status, result.reason, {}});
+}
+
+// A log that cannot be written loses no output: the run's status stands.
+void ConversionRun::writeLog()
+{
+    BatchOutcome outcome = m_batch.outcome();
+    outcome.files.append(m_notTaken);
+    outcome.stopped = m_interruptedBy.has_value();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString text = batchLogText(outcome, m_outputFolder, now);
+    try {
+        if (m_logFile.isEmpty()) {
+            const QString path = writeBatchLog(batchLogFolder(), text, now);
+            if (m_failed > 0)
+                m_console.error(QStringLiteral("the batch's log: ") + path);
+        } else {
+            appendBatchLog(m_logFile, text + '\n');
+        }
+    } catch (const AppError& error) {
+        m_console.error(error.text());
+    }
 }
 
 void ConversionRun::finish(int exitStatus)
@@ -265,8 +351,10 @@ void ConversionRun::finish(int exitStatus)
     if (m_over)
         return;
     m_over = true;
-    if (m_failed > 0 && m_converted + m_failed > 1)
-        m_console.error(QStringLiteral("%1 of %2 files failed").arg(m_failed).arg(m_converted + m_failed));
+    if (m_failed > 0 && m_converted + m_skipped + m_failed > 1)
+        m_console.error(
+            QStringLiteral("%1 of %2 files failed").arg(m_failed).arg(m_converted + m_skipped + m_failed));
+    writeLog();
     emit over(exitStatus);
 }
 

@@ -2,6 +2,11 @@
 
 #include "cli/CommandLineOptions.h"
 #include "profiles/ProfileCatalogue.h"
+#include "profiles/ProfileSelection.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QList>
 
@@ -54,6 +59,16 @@ int editDistance(const QString& a, const QString& b)
         }
     }
     return row.back();
+}
+
+QJsonObject listJson(const ChoiceList& list)
+{
+    const Choice* chosen = list.selected();
+    return {
+        {QStringLiteral("items"), QJsonArray::fromStringList(list.texts())},
+        {QStringLiteral("default"), chosen ? QJsonValue(chosen->text) : QJsonValue()},
+        {QStringLiteral("choice"), list.enabled()},
+    };
 }
 
 QString slotLine(int slot) { return QStringLiteral("%1  %2").arg(slot, 3).arg(catalogueName(slot)); }
@@ -124,6 +139,28 @@ QString profileListing()
                        .arg(categoryTitle(slot), -int(categoryWidth))
                        .arg(name, -int(nameWidth))
                        .arg(OutputExtension(name));
+    }
+    return listing;
+}
+
+QString profileListingJson(ProfileSelection& selection)
+{
+    QString listing;
+    for (const int slot : namedSlots()) {
+        selection.select(slot);
+        const EncodingLists& lists = selection.lists();
+        const QString name = catalogueName(slot);
+        const QJsonObject profile{
+            {QStringLiteral("slot"), slot},
+            {QStringLiteral("category"), categoryTitle(slot)},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("extension"), OutputExtension(name)},
+            {QStringLiteral("size"), listJson(lists.cb_size)},
+            {QStringLiteral("video_quality"), listJson(lists.cb_videobitrate)},
+            {QStringLiteral("audio_quality"), listJson(lists.cb_audiobitrate)},
+            {QStringLiteral("channels"), listJson(lists.cb_channel)},
+        };
+        listing += QString::fromUtf8(QJsonDocument(profile).toJson(QJsonDocument::Compact)) + '\n';
     }
     return listing;
 }

@@ -17,6 +17,12 @@ QString indented(const QString& lines)
     return text;
 }
 
+void writeWhole(QFile& file, const QString& text)
+{
+    if (file.write(text.toUtf8()) < 0 || !file.flush())
+        throw AppError(QStringLiteral("The batch's log %1 cannot be written: %2").arg(file.fileName(), file.errorString()));
+}
+
 } // namespace
 
 QString batchLogText(const BatchOutcome& outcome, const QString& outputFolder, const QDateTime& ended)
@@ -44,7 +50,9 @@ QString batchLogText(const BatchOutcome& outcome, const QString& outputFolder, c
 
 QString batchLogFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/batch logs/");
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/Video Converter/batch logs"))
+           + '/';
 }
 
 QString writeBatchLog(const QString& folder, const QString& text, const QDateTime& ended)
@@ -57,11 +65,18 @@ QString writeBatchLog(const QString& folder, const QString& text, const QDateTim
         const QString path = stem + (number == 1 ? QString() : QStringLiteral(" (%1)").arg(number)) + ".log";
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) {
-            if (file.write(text.toUtf8()) < 0 || !file.flush())
-                throw AppError(QStringLiteral("The batch's log %1 cannot be written: %2").arg(path, file.errorString()));
+            writeWhole(file, text);
             return path;
         }
         if (!file.exists())
             throw AppError(QStringLiteral("The batch's log %1 cannot be written: %2").arg(path, file.errorString()));
     }
+}
+
+void appendBatchLog(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        throw AppError(QStringLiteral("The batch's log %1 cannot be written: %2").arg(path, file.errorString()));
+    writeWhole(file, text);
 }

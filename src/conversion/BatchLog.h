@@ -12,10 +12,17 @@ struct BatchOutcome;
 // Plain text, one block per file.
 QString batchLogText(const BatchOutcome& outcome, const QString& outputFolder, const QDateTime& ended);
 
-// "batch logs/" in the user's data folder of the program, with its separator.
+// "batch logs/" in the user's data folder of the program, with its separator:
+// the same folder for the window and the command line, whatever the program
+// was started as.
 QString batchLogFolder();
 
 // Writes the text to a file of its own in the folder (made when missing),
 // named after the moment the batch ended; returns the file's path. Throws
 // AppError when it cannot be written.
 QString writeBatchLog(const QString& folder, const QString& text, const QDateTime& ended);
+
+// Adds the text to the end of the file given (made when missing), so that
+// the runs of a script can share one log. Throws AppError when it cannot be
+// written.
+void appendBatchLog(const QString& path, const QString& text);

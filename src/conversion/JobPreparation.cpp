@@ -6,7 +6,7 @@
 #include "profiles/SelectedProfile.h"
 
 PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, const QString& outputFolderText,
-                       const EncoderPlace& encoder)
+                       const EncoderPlace& encoder, OutputNaming naming)
 {
     PreparedJob job;
     JobRecord& r = job.record;
@@ -26,6 +26,9 @@ PreparedJob PrepareJob(const JobSettings& settings, const JobSource& source, con
     // The folder and the name come last: a job that cannot be prepared
     // leaves nothing behind.
     job.outputFolder = PrepareOutputFolder(outputFolderText);
-    r.output_file = ReserveOutputPath(job.outputFolder, source.caption, settings.profile.OutputExtension());
+    const QString extension = settings.profile.OutputExtension();
+    r.output_file = naming == OutputNaming::Replace
+                        ? ReserveReplacingOutputPath(job.outputFolder, source.caption, extension)
+                        : ReserveOutputPath(job.outputFolder, source.caption, extension);
     return job;
 }

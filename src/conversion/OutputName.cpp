@@ -125,6 +125,21 @@ QString ReserveOutputPath(const QString& folder, const QString& caption, const Q
     return ReserveOutputName(folder, name, name, extension);
 }
 
+QString FirstOutputPath(const QString& folder, const QString& caption, const QString& extension)
+{
+    return folder + candidateName(caption, {}, extension);
+}
+
+QString ReserveReplacingOutputPath(const QString& folder, const QString& caption, const QString& extension)
+{
+    const QString path = FirstOutputPath(folder, caption, extension);
+    if (!createExclusively(partialOutputPath(path)))
+        throw AppError(QStringLiteral("'%1' is being written by another conversion: its partial file '%2' exists "
+                                      "(remove it if no conversion runs)")
+                           .arg(path, partialOutputPath(path)));
+    return path;
+}
+
 QString ReserveOutputName(const QString& folder, const QString& firstStem, const QString& numberedStem,
                           const QString& extension)
 {

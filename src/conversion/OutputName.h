@@ -25,6 +25,17 @@ QString captionAsFileName(const QString& caption);
 // its partial name would pass the file-name limit. Returns the final path.
 QString ReserveOutputPath(const QString& folder, const QString& caption, const QString& extension);
 
+// The name a job's output takes when nothing else has it: the caption made
+// fit for a file name, and the extension; nothing is reserved.
+QString FirstOutputPath(const QString& folder, const QString& caption, const QString& extension);
+
+// Reserves FirstOutputPath() for a job that is to replace whatever file has
+// that name: its partial file is created exclusively, and the encoder puts
+// the output in the final name's place only once it is complete. Throws
+// AppError when another conversion writes to that name (its partial file
+// exists) or no file can be created there.
+QString ReserveReplacingOutputPath(const QString& folder, const QString& caption, const QString& extension);
+
 // The reservation under ReserveOutputPath: the first free name of
 // firstStem + extension, numberedStem + "_1" + extension, "_2", ... A name
 // is taken while a file, the final or the partial one, has it; the partial

@@ -35,6 +35,9 @@ TEST(CommandLineOptions, OnlyItsOwnOptionsLeaveTheWindow)
         {"--version", true},
         {"clip.avi --profile=3", true},
         {"--json", true},
+        {"--skip-existing a.avi", true},
+        {"--overwrite a.avi", true},
+        {"--log=x.log a.avi", true},
         {"-- --convert", false},
     };
     for (const auto& row : rows)
@@ -53,12 +56,15 @@ TEST(CommandLineOptions, ConvertTakesEveryOptionInBothForms)
     expected.cut = CutOption{10000, 40000};
     expected.jobs = 3;
     expected.json = true;
+    expected.logFile = "run.log";
+    expected.existing = ExistingOutput::Replace;
     expected.inputs = {"a.avi", "folder", "-odd.avi"};
     const QStringList arguments{"a.avi",       "--profile",          "iPod Audio Format(*.mp3)",
                                 "--output=out", "--size",            "320x240",
                                 "--video-quality=Normal",            "--audio-quality", "Low Quality",
                                 "--channels",  "mono",               "--convert",
                                 "--cut=10-40", "folder",             "--json", "--jobs", "3",
+                                "--log",       "run.log",            "--overwrite", "--overwrite",
                                 "--",          "-odd.avi"};
     const CommandLineRequest request = parseCommandLine(arguments);
     EXPECT_EQ(request.action, Action::Convert);
@@ -118,6 +124,26 @@ TEST(CommandLineOptions, HelpAndVersionWinAndListingStandsAlone)
     EXPECT_EQ(parseCommandLine(words("--version --convert")).action, Action::Version);
     EXPECT_EQ(parseCommandLine(words("--convert -- --help")).convert.inputs, QStringList({"--help"}));
     EXPECT_EQ(parseCommandLine(words("--list-profiles")), (CommandLineRequest{Action::ListProfiles, {}}));
+    ConvertOptions json;
+    json.json = true;
+    EXPECT_EQ(parseCommandLine(words("--json --list-profiles")), (CommandLineRequest{Action::ListProfiles, json}));
+}
+
+// Without either option an output never replaces a file; a run says at most
+// one thing to do with existing outputs.
+TEST(CommandLineOptions, ExistingOutputsAreKeptSkippedOrReplaced)
+{
+    const struct {
+        const char* arguments;
+        ExistingOutput existing;
+    } rows[] = {
+        {"--convert a.avi", ExistingOutput::NewName},
+        {"--convert a.avi --skip-existing", ExistingOutput::Skip},
+        {"--convert --overwrite a.avi", ExistingOutput::Replace},
+        {"--convert --skip-existing a.avi --skip-existing", ExistingOutput::Skip},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(parseCommandLine(words(row.arguments)).convert.existing, row.existing) << row.arguments;
 }
 
 TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong)
@@ -131,8 +157,13 @@ TEST(CommandLineOptions, UsageErrorsSayWhatIsWrong)
         {"--convert", "--convert needs at least one file or folder"},
         {"--convert --json", "--convert needs at least one file or folder"},
         {"--convert --list-profiles a.avi", "give either --list-profiles or --convert, not both"},
-        {"--list-profiles a.avi", "--list-profiles takes no files and no other options"},
-        {"--list-profiles --json", "--list-profiles takes no files and no other options"},
+        {"--list-profiles a.avi", "--list-profiles takes no files and no other options than --json"},
+        {"--list-profiles --json a.avi", "--list-profiles takes no files and no other options than --json"},
+        {"--list-profiles --skip-existing", "--list-profiles takes no files and no other options than --json"},
+        {"--convert a.avi --skip-existing --overwrite", "give either --skip-existing or --overwrite, not both"},
+        {"--convert --overwrite a.avi --skip-existing", "give either --skip-existing or --overwrite, not both"},
+        {"--convert a.avi --overwrite=yes", "--overwrite takes no value"},
+        {"--convert a.avi --log", "--log needs a value"},
         {"--convert a.avi --bogus", "unknown option --bogus"},
         {"--bogus", "unknown option --bogus"},
         {"-style fusion clip.avi --bogus=1", "unknown option --bogus"},

@@ -5,6 +5,7 @@
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -120,6 +121,21 @@ QByteArray contents(const QString& path)
 
 QStringList lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
 
+QJsonObject jsonObject(const QString& line) { return QJsonDocument::fromJson(line.toUtf8()).object(); }
+
+// The JSON lines of one type; the others are progress.
+QStringList linesOfType(const QString& text, const QString& type)
+{
+    QStringList found;
+    for (const QString& line : lines(text)) {
+        if (jsonObject(line)["type"].toString() == type)
+            found.append(line);
+    }
+    return found;
+}
+
+QStringList resultLines(const QString& text) { return linesOfType(text, "result"); }
+
 // What ffprobe reads in a converted file.
 struct Probed {
     QString videoCodec;
@@ -183,6 +199,11 @@ struct ProgramRunTest : ::testing::Test {
         EXPECT_TRUE(QFile::copy(testClip(kind, seconds), path)) << relative.toStdString();
         return path;
     }
+    // How the line naming the batch's log starts, after a failure.
+    QString logLineStart() const
+    {
+        return "VideoConverter: the batch's log: " + session.dataFolder() + "Video Converter/batch logs/batch ";
+    }
     // The configuration holds only the per-profile file as it was, if at all.
     void expectSettingsUntouched(const QByteArray& saved)
     {
@@ -207,7 +228,10 @@ TEST_F(ProgramRunTest, ListsTheProfilesAndHelpsWithoutADisplay)
     EXPECT_EQ(help.status(), 0);
     const QString helpText = help.out();
     EXPECT_TRUE(helpText.startsWith(Usage + '\n'));
-    EXPECT_TRUE(helpText.contains("\nExit status: 0 every file converted, 1 a file failed, 2 bad usage, 128 + the\n"));
+    EXPECT_TRUE(helpText.contains("\nExit status: 0 every file converted or skipped, 1 a file failed, 2 bad usage,\n"))
+        << helpText.toStdString();
+    EXPECT_TRUE(helpText.contains("\nBatch logs: " + session.dataFolder() + "Video Converter/batch logs/"))
+        << helpText.toStdString();
 
     Program version(session);
     version.run({"--version"});
@@ -313,7 +337,7 @@ TEST_F(ProgramRunTest, OptionsOverrideTheSavedSettingsAndJsonTellsEachFile)
                  "--size", "480X320", "--channels", "stereo", "--cut", "1-2", "--output", "out", "in/first.avi"});
     EXPECT_EQ(program.status(), 0) << program.err().toStdString();
     EXPECT_EQ(program.err(), "");
-    const QStringList objects = lines(program.out());
+    const QStringList objects = resultLines(program.out());
     ASSERT_EQ(objects.size(), 1) << program.out().toStdString();
     const QJsonObject result = QJsonDocument::fromJson(objects[0].toUtf8()).object();
     const QString output = session.path("out/first_1.mp4");
@@ -322,7 +346,7 @@ TEST_F(ProgramRunTest, OptionsOverrideTheSavedSettingsAndJsonTellsEachFile)
     EXPECT_EQ(result["status"].toString(), "Finish");
     EXPECT_GT(result["seconds"].toDouble(), 0.0);
     EXPECT_EQ(result["size"].toInteger(), QFileInfo(output).size());
-    EXPECT_TRUE(result["failure"].isNull());
+    EXPECT_TRUE(result["reason"].isNull());
 
     const Probed probed = ffprobe(output);
     EXPECT_EQ(probed.width, 480);
@@ -350,15 +374,15 @@ TEST_F(ProgramRunTest, FailuresEndWithStatusOneAndTheirReasons)
     EXPECT_EQ(program.status(), 1);
 
     QHash<QString, QJsonObject> results;
-    for (const QString& line : lines(program.out())) {
+    for (const QString& line : resultLines(program.out())) {
         const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
         results.insert(result["source"].toString(), result);
     }
     ASSERT_EQ(results.size(), 3) << program.out().toStdString();
     const QString missing = session.path("in/missing.avi");
-    EXPECT_EQ(results[missing]["failure"].toString(), "no such file or folder");
-    EXPECT_EQ(results[notes]["failure"].toString(), "not a media file that the encoder can read");
-    EXPECT_TRUE(results[clip]["failure"].toString().contains("no_such_codec")) << program.out().toStdString();
+    EXPECT_EQ(results[missing]["reason"].toString(), "no such file or folder");
+    EXPECT_EQ(results[notes]["reason"].toString(), "not a media file that the encoder can read");
+    EXPECT_TRUE(results[clip]["reason"].toString().contains("no_such_codec")) << program.out().toStdString();
     for (const QJsonObject& result : results) {
         EXPECT_EQ(result["status"].toString(), "Failed");
         EXPECT_TRUE(result["output"].isNull());
@@ -368,8 +392,8 @@ TEST_F(ProgramRunTest, FailuresEndWithStatusOneAndTheirReasons)
     const QString err = program.err();
     EXPECT_TRUE(err.contains("VideoConverter: Failed  " + missing + ": no such file or folder\n")) << err.toStdString();
     EXPECT_TRUE(err.contains("VideoConverter: Failed  " + notes + ": not a media file that the encoder can read\n"));
-    EXPECT_TRUE(err.contains("VideoConverter: Failed  " + clip + ": " + results[clip]["failure"].toString() + "\n"));
-    EXPECT_TRUE(err.endsWith("VideoConverter: 3 of 3 files failed\n")) << err.toStdString();
+    EXPECT_TRUE(err.contains("VideoConverter: Failed  " + clip + ": " + results[clip]["reason"].toString() + "\n"));
+    EXPECT_TRUE(err.contains("VideoConverter: 3 of 3 files failed\n" + logLineStart())) << err.toStdString();
     EXPECT_FALSE(err.contains('\r')) << "no progress line without a terminal";
     EXPECT_EQ(filesIn(session.path("out")), QStringList());
 }
@@ -397,11 +421,12 @@ TEST_F(ProgramRunTest, WithoutItsEncoderEveryFileFailsSayingSo)
         EXPECT_EQ(program.status(), 1);
         const QString why = "The encoder " + folder + "register.dat cannot be run (";
         const QStringList err = lines(program.err());
-        ASSERT_EQ(err.size(), 4) << program.err().toStdString();
+        ASSERT_EQ(err.size(), 5) << program.err().toStdString();
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(err[i].startsWith("VideoConverter: Failed  " + QStringList{a, b, c}[i] + ": " + why))
                 << err[i].toStdString();
         EXPECT_EQ(err[3], "VideoConverter: 3 of 3 files failed");
+        EXPECT_TRUE(err[4].startsWith(logLineStart()));
         EXPECT_EQ(program.out(), "");
         EXPECT_EQ(filesIn(session.path("out")), QStringList());
     }
@@ -431,7 +456,7 @@ TEST_F(ProgramRunTest, AFileWhoseNameIsNotUtf8ConvertsAndIsShownAsTextShowsIt)
     EXPECT_EQ(program.err(), "");
     const QString shown = QString("caf") + QChar::ReplacementCharacter;
     QHash<QString, QJsonObject> results;
-    for (const QString& line : lines(program.out())) {
+    for (const QString& line : resultLines(program.out())) {
         const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
         results.insert(QFileInfo(result["source"].toString()).fileName(), result);
     }
@@ -456,11 +481,13 @@ TEST_F(ProgramRunTest, ACutTakesWhatEachFileHasAndAFolderWithNothingToTakeIsNoFa
     program.run({"--convert", "--profile", "17", "--cut", "4-99", "--output", "out", shortClip, "empty", longClip});
     EXPECT_EQ(program.status(), 1);
     const QString err = program.err();
-    EXPECT_EQ(err, "VideoConverter: " + session.path("empty") +
-                       " holds no video files that adding a folder takes; give other files by name\n"
-                       "VideoConverter: Failed  " + shortClip +
-                       ": the cut starts at 00:00:04, past the file's end at 00:00:03\n"
-                       "VideoConverter: 1 of 2 files failed\n");
+    EXPECT_TRUE(err.startsWith("VideoConverter: " + session.path("empty") +
+                               " holds no video files that adding a folder takes; give other files by name\n"
+                               "VideoConverter: Failed  " + shortClip +
+                               ": the cut starts at 00:00:04, past the file's end at 00:00:03\n"
+                               "VideoConverter: 1 of 2 files failed\n" + logLineStart()))
+        << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 4);
     const QString output = session.path("out/" + QFileInfo(longClip).completeBaseName() + ".mp3");
     EXPECT_EQ(filesIn(session.path("out")), QStringList({QFileInfo(output).fileName()}));
     EXPECT_NEAR(ffprobe(output).seconds, 4.0, 0.3) << "from 4 s to the file's end";
@@ -552,12 +579,12 @@ TEST_F(ProgramRunTest, CtrlCStopsTheJobRemovesItsPartialOutputAndLeavesNoEncoder
 
     EXPECT_TRUE(waitUntil([&] { return encodersWriting(output).isEmpty(); }, 2000)) << "no encoder goes on";
     EXPECT_EQ(filesIn(session.path("out")), QStringList()) << "neither the partial nor the final file";
-    const QStringList objects = lines(program.out());
+    const QStringList objects = resultLines(program.out());
     ASSERT_EQ(objects.size(), 1);
     const QJsonObject result = QJsonDocument::fromJson(objects[0].toUtf8()).object();
     EXPECT_EQ(result["source"].toString(), clip);
     EXPECT_EQ(result["status"].toString(), "Stop");
-    EXPECT_EQ(result["failure"].toString(), "interrupted; its partial output is removed");
+    EXPECT_EQ(result["reason"].toString(), "interrupted; its partial output is removed");
 }
 
 TEST_F(ProgramRunTest, SeveralJobsConvertSideBySide)
@@ -570,7 +597,7 @@ TEST_F(ProgramRunTest, SeveralJobsConvertSideBySide)
     EXPECT_EQ(program.status(), 0) << program.err().toStdString();
     EXPECT_EQ(program.err(), "");
     QStringList outputs;
-    for (const QString& line : lines(program.out())) {
+    for (const QString& line : resultLines(program.out())) {
         const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
         EXPECT_EQ(result["status"].toString(), "Finish") << line.toStdString();
         outputs.append(QFileInfo(result["output"].toString()).fileName());
@@ -611,10 +638,10 @@ TEST_F(ProgramRunTest, CtrlCStopsEveryJobAndRemovesEveryPartialOutput)
 
     EXPECT_EQ(filesIn(out), QStringList()) << "neither partial nor final files";
     QStringList stopped;
-    for (const QString& line : lines(program.out())) {
+    for (const QString& line : resultLines(program.out())) {
         const QJsonObject result = QJsonDocument::fromJson(line.toUtf8()).object();
         EXPECT_EQ(result["status"].toString(), "Stop");
-        EXPECT_EQ(result["failure"].toString(), "interrupted; its partial output is removed");
+        EXPECT_EQ(result["reason"].toString(), "interrupted; its partial output is removed");
         stopped.append(QFileInfo(result["source"].toString()).fileName());
     }
     EXPECT_EQ(stopped, QStringList({"a.avi", "b.avi"}));
@@ -692,3 +719,191 @@ TEST_F(ProgramRunTest, AShiftedProfileFileGivesEachProfileItsOwnBlock)
 }
 
 } // namespace
+
+// A script run again converts nothing it converted before with
+// --skip-existing, and replaces its outputs under their own names with
+// --overwrite; an output left under its partial name was never finished.
+TEST_F(ProgramRunTest, ARunAgainSkipsWhatExistsOrReplacesItUnderItsOwnName)
+{
+    copyClip(Clip::Mpeg4Mp3Avi, "in/a.avi", 1.5);
+    copyClip(Clip::PhoneH264AacMp4, "in/b c.mp4", 2.2);
+    const QString a = session.path("out/a.asf");
+    const QString b = session.path("out/b c.asf");
+    const QStringList convert{"--convert", "--size", "320x240", "--output", "out", "in"};
+
+    Program first(session);
+    first.run(convert + QStringList{"--json", "--skip-existing"});
+    EXPECT_EQ(first.status(), 0) << first.err().toStdString();
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({"a.asf", "b c.asf"}));
+    const QDateTime aWritten = QFileInfo(a).lastModified();
+    const QDateTime bWritten = QFileInfo(b).lastModified();
+
+    Program again(session);
+    again.run(convert + QStringList{"--skip-existing"});
+    EXPECT_EQ(again.status(), 0) << "skipped files are no failure";
+    EXPECT_EQ(again.err(), "");
+    EXPECT_EQ(lines(again.out()),
+              QStringList({"skipped  " + session.path("in/a.avi") + ": its output exists already",
+                           "skipped  " + session.path("in/b c.mp4") + ": its output exists already"}));
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({"a.asf", "b c.asf"}));
+    EXPECT_EQ(QFileInfo(a).lastModified(), aWritten);
+    EXPECT_EQ(QFileInfo(b).lastModified(), bWritten);
+
+    // A conversion ended by SIGKILL leaves its partial file and no output:
+    // that file is not skipped, and the run says what stands in its way.
+    ASSERT_TRUE(QFile::remove(b));
+    session.writeFile("out/.b c.vcpart.asf", "");
+    Program blocked(session);
+    blocked.run(convert + QStringList{"--json", "--skip-existing"});
+    EXPECT_EQ(blocked.status(), 1);
+    QHash<QString, QJsonObject> results;
+    for (const QString& line : resultLines(blocked.out()))
+        results.insert(QFileInfo(jsonObject(line)["source"].toString()).fileName(), jsonObject(line));
+    EXPECT_EQ(results["a.avi"]["status"].toString(), "skipped");
+    EXPECT_EQ(results["a.avi"]["output"].toString(), a);
+    EXPECT_EQ(results["a.avi"]["size"].toInteger(), QFileInfo(a).size());
+    EXPECT_EQ(results["b c.mp4"]["status"].toString(), "Failed");
+    EXPECT_TRUE(results["b c.mp4"]["reason"].toString().contains("/out/.b c.vcpart.asf' exists"))
+        << blocked.out().toStdString();
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({".b c.vcpart.asf", "a.asf"}));
+
+    ASSERT_TRUE(QFile::remove(session.path("out/.b c.vcpart.asf")));
+    session.writeFile("out/a.asf", "an old output");
+    Program replacing(session);
+    replacing.run(convert + QStringList{"--overwrite"});
+    EXPECT_EQ(replacing.status(), 0) << replacing.err().toStdString();
+    EXPECT_EQ(filesIn(session.path("out")), QStringList({"a.asf", "b c.asf"})) << "no _1, no partial file";
+    EXPECT_NEAR(ffprobe(a).seconds, 1.5, 0.3) << "the old output is replaced";
+    EXPECT_NEAR(ffprobe(b).seconds, 2.2, 0.3);
+}
+
+// Tools that show progress read one object per update, and each result
+// tells the source, the profile and the planned and real sizes.
+TEST_F(ProgramRunTest, JsonTellsTheProgressAndEachFilesFigures)
+{
+    const QString clip = copyClip(Clip::H264AacMp4, "in/clip.mp4", 3.4);
+    const QString name = QString::fromUtf8("iPhone(480×320)MPEG-4 AVC Codec(*.mp4)");
+    QHash<QString, QJsonObject> plannedBy;
+    for (const char* cut : {"0-", "0-1.7"}) {
+        Program program(session);
+        program.run({"--convert", "--json", "--profile", "37", "--cut", cut, "--output", cut, clip});
+        EXPECT_EQ(program.status(), 0) << program.err().toStdString();
+        const QString out = program.out();
+        const QStringList all = lines(out);
+        const QStringList progress = linesOfType(out, "progress");
+        EXPECT_EQ(progress.size() + 1, all.size()) << "every line is progress or the result";
+        ASSERT_EQ(resultLines(out).size(), 1) << out.toStdString();
+        ASSERT_FALSE(progress.isEmpty());
+        for (const QString& line : progress) {
+            const QJsonObject update = jsonObject(line);
+            EXPECT_EQ(update["sources"].toArray(), QJsonArray({clip}));
+            EXPECT_EQ(update["scope"].toString(), "file");
+            EXPECT_GT(update["percent"].toDouble(), 0.0);
+            EXPECT_LE(update["percent"].toDouble(), 100.0);
+        }
+        const QJsonObject result = jsonObject(all.last());
+        EXPECT_EQ(result["type"].toString(), "result") << "the result comes last";
+        EXPECT_NEAR(result["source_seconds"].toDouble(), ffprobe(clip).seconds, 0.05);
+        EXPECT_EQ(result["source_size"].toInteger(), QFileInfo(clip).size());
+        EXPECT_EQ(result["profile"].toObject(), (QJsonObject{{"slot", 37}, {"name", name}}));
+        EXPECT_EQ(result["size"].toInteger(), QFileInfo(result["output"].toString()).size());
+        EXPECT_GT(result["planned_size"].toInteger(), 0);
+        plannedBy.insert(cut, result);
+    }
+    // The plan is the planned bitrate over the length converted.
+    EXPECT_NEAR(double(plannedBy["0-1.7"]["planned_size"].toInteger()) / plannedBy["0-"]["planned_size"].toInteger(),
+                1.7 / 3.4, 0.01);
+}
+
+TEST_F(ProgramRunTest, TheProfilesAsJsonGiveTheItemsTheOptionsTakeAndWhatEachRunTakes)
+{
+    const QByteArray saved = saveIphoneSettings();
+    Program list(session);
+    list.run({"--list-profiles", "--json"});
+    EXPECT_EQ(list.status(), 0) << list.err().toStdString();
+    QHash<int, QJsonObject> profiles;
+    for (const QString& line : lines(list.out()))
+        profiles.insert(jsonObject(line)["slot"].toInt(), jsonObject(line));
+    ASSERT_EQ(profiles.size(), 120);
+
+    const QJsonObject iphone = profiles[37];
+    EXPECT_EQ(iphone["category"].toString(), "iPhone");
+    EXPECT_EQ(iphone["name"].toString(), QString::fromUtf8("iPhone(480×320)MPEG-4 AVC Codec(*.mp4)"));
+    EXPECT_EQ(iphone["extension"].toString(), ".mp4");
+    // The window's saved settings: the second size, the third qualities, mono.
+    const struct {
+        const char* list;
+        int saved;
+    } rows[] = {{"size", 1}, {"video_quality", 2}, {"audio_quality", 2}, {"channels", 0}};
+    for (const auto& row : rows) {
+        const QJsonObject list = iphone[row.list].toObject();
+        EXPECT_TRUE(list["choice"].toBool()) << row.list;
+        EXPECT_EQ(list["default"].toString(), list["items"].toArray()[row.saved].toString()) << row.list;
+    }
+    EXPECT_EQ(iphone["channels"].toObject()["items"].toArray(), QJsonArray({"Mono", "Stereo"}));
+
+    // An audio profile gives no choice of frame size.
+    const auto audio = std::find_if(profiles.begin(), profiles.end(),
+                                    [](const QJsonObject& profile) { return profile["extension"] == ".mp3"; });
+    ASSERT_NE(audio, profiles.end());
+    EXPECT_FALSE((*audio)["size"].toObject()["choice"].toBool());
+    expectSettingsUntouched(saved);
+}
+
+// The command line keeps the window's batch log, or adds it to the file
+// named; a file that cannot be written is refused before anything converts.
+TEST_F(ProgramRunTest, EachRunKeepsTheBatchLog)
+{
+    const QString clip = copyClip(Clip::Mpeg4Mp3Avi, "in/clip.avi", 1.2);
+    const QString missing = session.path("in/missing.avi");
+    Program own(session);
+    own.run({"--convert", "--size", "320x240", "--output", "out", clip, missing});
+    EXPECT_EQ(own.status(), 1);
+    const QString folder = session.dataFolder() + "Video Converter/batch logs/";
+    const QStringList logs = filesIn(folder);
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_TRUE(own.err().endsWith(logLineStart() + logs[0].mid(6) + "\n"))
+        << own.err().toStdString();
+    const QString text = QString::fromUtf8(contents(folder + logs[0]));
+    EXPECT_TRUE(text.contains("Files: 2, converted: 1, failed: 1\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Finish  " + clip + "\n      to " + session.path("out/clip.asf") + "\n"));
+    EXPECT_TRUE(text.contains("Failed  " + missing + "\n      Reason: no such file or folder\n"));
+
+    for (int run = 0; run < 2; ++run) {
+        Program shared(session);
+        shared.run({"--convert", "--skip-existing", "--size", "320x240", "--log", "logs.txt", "--output", "out", clip});
+        EXPECT_EQ(shared.status(), 0) << shared.err().toStdString();
+    }
+    const QString sharedText = QString::fromUtf8(contents(session.path("logs.txt")));
+    EXPECT_EQ(sharedText.count("Batch ended "), 2) << sharedText.toStdString();
+    EXPECT_EQ(sharedText.count("skipped  " + clip + "\n      Reason: its output exists already\n"), 2);
+    EXPECT_EQ(filesIn(folder), logs) << "no log of its own besides";
+
+    Program refused(session);
+    refused.run({"--convert", "--log", "no/such/folder/log.txt", "--output", "out", clip});
+    EXPECT_EQ(refused.status(), 2);
+    EXPECT_TRUE(refused.err().startsWith("VideoConverter: --log: " + session.path("no/such/folder/log.txt")
+                                         + " cannot be written"))
+        << refused.err().toStdString();
+}
+
+// --overwrite replaces what earlier runs left, never another output of the
+// same run: two sources of one name keep both their outputs.
+TEST_F(ProgramRunTest, SourcesOfOneNameNeverReplaceEachOthersOutput)
+{
+    copyClip(Clip::Mpeg4Mp3Avi, "in/clip.avi", 1.2);
+    copyClip(Clip::H264AacMp4, "in/clip.mp4", 2.4);
+    for (const char* existing : {"--overwrite", "--skip-existing"}) {
+        SCOPED_TRACE(existing);
+        QDir(session.path("out")).removeRecursively();
+        Program program(session);
+        program.run({"--convert", existing, "--size", "320x240", "--output", "out", "in"});
+        EXPECT_EQ(program.status(), 0) << program.err().toStdString();
+        EXPECT_EQ(filesIn(session.path("out")), QStringList({"clip.asf", "clip_1.asf"}));
+        QList<double> lengths{ffprobe(session.path("out/clip.asf")).seconds,
+                              ffprobe(session.path("out/clip_1.asf")).seconds};
+        std::sort(lengths.begin(), lengths.end());
+        EXPECT_NEAR(lengths[0], 1.2, 0.3);
+        EXPECT_NEAR(lengths[1], 2.4, 0.3);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,24 +33,53 @@ TEST(RunReport, ProgressShowsSpeedAndTimeLeftOnceTheJobMoves)
 
 TEST(RunReport, PlainLinesAndJsonObjects)
 {
-    const FileResult converted{"/v/a.avi", "/out/a.mp4", "Finish", 3.24, 1310720, {}};
+    const RunProfile profile{37, "iPhone"};
+    const FileResult converted{"/v/a.avi", "/out/a.mp4", "Finish", 3.24, 1310720, {}, {61250, 4096, 1200000}};
     EXPECT_EQ(resultLine(converted), "Finish  /v/a.avi -> /out/a.mp4  (3.2 s, 1.25 MB)");
-    const QJsonObject done = QJsonDocument::fromJson(resultJson(converted)).object();
-    EXPECT_EQ(done.size(), 6);
+    const QJsonObject done = QJsonDocument::fromJson(resultJson(converted, profile)).object();
+    EXPECT_EQ(done.size(), 11);
+    EXPECT_EQ(done["type"].toString(), "result");
     EXPECT_EQ(done["source"].toString(), "/v/a.avi");
+    EXPECT_DOUBLE_EQ(done["source_seconds"].toDouble(), 61.25);
+    EXPECT_EQ(done["source_size"].toInteger(), 4096);
+    EXPECT_EQ(done["profile"].toObject(), (QJsonObject{{"slot", 37}, {"name", "iPhone"}}));
     EXPECT_EQ(done["output"].toString(), "/out/a.mp4");
     EXPECT_EQ(done["status"].toString(), "Finish");
     EXPECT_DOUBLE_EQ(done["seconds"].toDouble(), 3.24);
+    EXPECT_EQ(done["planned_size"].toInteger(), 1200000);
     EXPECT_EQ(done["size"].toInteger(), 1310720);
-    EXPECT_TRUE(done["failure"].isNull());
-    EXPECT_FALSE(resultJson(converted).contains('\n'));
+    EXPECT_TRUE(done["reason"].isNull());
+    EXPECT_FALSE(resultJson(converted, profile).contains('\n'));
 
-    const FileResult failed{"/v/b.avi", {}, "Failed", 0.5, std::nullopt, "Unknown encoder 'x'"};
+    const FileResult failed{"/v/b.avi", {}, "Failed", 0.5, std::nullopt, "Unknown encoder 'x'", {}};
     EXPECT_EQ(resultLine(failed), "Failed  /v/b.avi: Unknown encoder 'x'");
-    const QJsonObject notDone = QJsonDocument::fromJson(resultJson(failed)).object();
-    EXPECT_TRUE(notDone["output"].isNull());
-    EXPECT_TRUE(notDone["size"].isNull());
-    EXPECT_EQ(notDone["failure"].toString(), "Unknown encoder 'x'");
+    const QJsonObject notDone = QJsonDocument::fromJson(resultJson(failed, profile)).object();
+    for (const char* unknown : {"source_seconds", "source_size", "output", "planned_size", "size"})
+        EXPECT_TRUE(notDone[unknown].isNull()) << unknown;
+    EXPECT_EQ(notDone["reason"].toString(), "Unknown encoder 'x'");
+}
+
+TEST(RunReport, ProgressObjectsTellTheScopeAndThePaceOnceKnown)
+{
+    const QJsonObject early =
+        QJsonDocument::fromJson(progressJson({{"/v/a.avi"}, false, 2500, 40, 999})).object();
+    EXPECT_EQ(early["type"].toString(), "progress");
+    EXPECT_EQ(early["sources"].toArray(), QJsonArray({"/v/a.avi"}));
+    EXPECT_EQ(early["scope"].toString(), "file");
+    EXPECT_DOUBLE_EQ(early["percent"].toDouble(), 25.0);
+    EXPECT_TRUE(early["speed"].isNull());
+    EXPECT_TRUE(early["seconds_left"].isNull());
+
+    const QJsonObject batch =
+        QJsonDocument::fromJson(progressJson({{"/v/a.avi", "/v/b.avi"}, true, 5000, 600, 60000})).object();
+    EXPECT_EQ(batch["scope"].toString(), "batch");
+    EXPECT_EQ(batch["sources"].toArray().size(), 2);
+    EXPECT_DOUBLE_EQ(batch["speed"].toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(batch["seconds_left"].toDouble(), 60.0);
+
+    const QJsonObject pastTheEnd =
+        QJsonDocument::fromJson(progressJson({{"/v/a.avi"}, false, 10029, 30, 3000})).object();
+    EXPECT_DOUBLE_EQ(pastTheEnd["percent"].toDouble(), 100.0) << "an encoder may count a little past the end";
 }
 
 TEST(RunReport, LinesGiveWayFromTheStartToFitTheTerminal)
