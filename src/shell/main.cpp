@@ -52,19 +52,35 @@ QStringList givenFiles(const QStringList& arguments)
     return files;
 }
 
-// The factor to draw the window at on this screen, when the one Qt chose
-// would make the canvas larger than the screen; none when it fits.
-std::optional<qreal> scaleFactorToFit()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
-    const qreal factor = screen->devicePixelRatio();
-    const qreal fitting = fittingScaleFactor(MainWindow::canvasSize(), (QSizeF(screen->availableGeometry().size()) * factor).toSize(), factor);
-    if (fitting >= factor)
-        return std::nullopt;
-    return fitting;
-}
+// The application object, drawing at the user's scale where the window fits
+// the screen at it, else at the largest scale at which it does: Qt takes
+// the scale only when the object is made, so a second one is made for it.
+// Qt takes its own options out of the arguments it is given: each object
+// gets a copy of them.
+struct Application {
+    int argc;
+    std::vector<char*> argv;
+    std::unique_ptr<QApplication> app;
+
+    Application(int givenArgc, char** givenArgv) : argc(givenArgc), argv(givenArgv, givenArgv + givenArgc + 1)
+    {
+        app = std::make_unique<QApplication>(argc, argv.data());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const qreal drawn = screen->devicePixelRatio();
+        const QSize available = (QSizeF(screen->availableGeometry().size()) * drawn).toSize();
+        const qreal fitting = fittingScaleFactor(MainWindow::canvasSize(), available, drawn);
+        if (fitting >= drawn)
+            return;
+        const qreal asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+        app.reset();
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((asked > 0 ? asked : 1) * fitting / drawn, 'f', 4));
+        argc = givenArgc;
+        argv.assign(givenArgv, givenArgv + givenArgc + 1);
+        app = std::make_unique<QApplication>(argc, argv.data());
+    }
+};
 
 } // namespace
 
@@ -85,23 +101,8 @@ int main(int argc, char** argv)
     // runs through its X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Qt takes its own options out of the arguments: a second application
-    // object gets them whole again.
-    int qtArgc = argc;
-    std::vector<char*> qtArgv(argv, argv + argc + 1);
-    auto application = std::make_unique<QApplication>(qtArgc, qtArgv.data());
-    // At the user's scale the window would not fit the screen: the program
-    // draws at the scale at which it does, which Qt takes only at the start.
-    if (const std::optional<qreal> fitting = scaleFactorToFit()) {
-        const qreal asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
-        const qreal drawn = QGuiApplication::primaryScreen()->devicePixelRatio();
-        application.reset();
-        qputenv("QT_SCALE_FACTOR", QByteArray::number((asked > 0 ? asked : 1) * *fitting / drawn, 'f', 4));
-        qtArgc = argc;
-        qtArgv.assign(argv, argv + argc + 1);
-        application = std::make_unique<QApplication>(qtArgc, qtArgv.data());
-    }
-    QApplication& app = *application;
+    Application application(argc, argv);
+    QApplication& app = *application.app;
     app.setApplicationName(QStringLiteral("Video Converter"));
     app.setDesktopFileName(QStringLiteral("videoconverter"));
     // The preview library reads numbers the C way whatever the user's locale.
