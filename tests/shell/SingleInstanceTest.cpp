@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -105,6 +106,21 @@ TEST(SingleInstance, ASocketLeftByAKilledWindowIsTakenOver)
     EXPECT_EQ(later->exitCode(), 0);
     ASSERT_EQ(handed.count(), 1);
     EXPECT_EQ(handed.at(0).at(0).toStringList(), QStringList{session.path("b.mp4")});
+}
+
+// A window that hangs takes no files; the later start says so and ends
+// rather than open a second window over the same settings.
+TEST(SingleInstance, ALaterStartThatGetsNoAnswerEndsWithoutAWindow)
+{
+    TestSession session;
+    const QString socket = SingleInstance::socketPath(settingsOf("VideoConverter"));
+    QLocalServer hung;
+    ASSERT_TRUE(hung.listen(socket));
+    const auto later = start(Program, {"a.mp4"}, session.home());
+    ASSERT_TRUE(ends(*later));
+    EXPECT_EQ(later->exitCode(), 1);
+    EXPECT_TRUE(later->readAllStandardError().contains("does not answer"));
+    EXPECT_FALSE(QFile::exists(settingsOf("VideoConverter")));
 }
 
 } // namespace
