@@ -64,13 +64,13 @@ QList<int> rowsFromTo(int first, int last)
     return rows;
 }
 
-int openerOfRow(int row)
+} // namespace
+
+int ProfileChooser::openerOfRow(int row)
 {
     const ProfilePage* page = pageOfRow(row);
     return page ? openerOfSubPage(page->panel) : 0;
 }
-
-} // namespace
 
 ProfileChooser::ProfileChooser(QWidget* window, QString programDir, QString exeFileName, QWidget* previewPanel,
                                Hooks hooks)
@@ -109,6 +109,7 @@ void ProfileChooser::createCategoryColumn()
         const int number = category.number;
         connect(picture, &PictureBox::mouseMoved, this, guarded([this, number] { categoryEntered(number); }));
         connect(picture, &PictureBox::focused, this, guarded([this, number] { categoryEntered(number); }));
+        watchKeys(picture);
         m_categories.insert(number, picture);
     }
     categoryFoot = new PictureBox(QStringLiteral("Image3"), categoryColumn);
@@ -140,7 +141,11 @@ void ProfileChooser::createPages()
                 row->setFocusPolicy(Qt::TabFocus);
                 connect(row, &PictureBox::mouseMoved, this, guarded([this, number] { rowEntered(number); }));
                 connect(row, &PictureBox::focused, this, guarded([this, number] { rowEntered(number); }));
+                watchKeys(row);
             }
+            // The row's picture may cut a long name short.
+            if (hasName(number))
+                row->setToolTip(catalogueName(number));
             if (answersClick(number)) {
                 row->setCursor(Qt::PointingHandCursor);
                 connect(row, &PictureBox::clicked, this, guarded([this, number] { rowClicked(number); }));
@@ -339,6 +344,7 @@ void ProfileChooser::open()
             target->show();
             target->raise();
         }
+        takeFocus();
         return;
     }
 
@@ -361,6 +367,15 @@ void ProfileChooser::open()
     }
     loadCategoryPicture(category, true);
     m_category = category;
+    takeFocus();
+}
+
+// The keyboard goes on where the chooser opens: on the selected profile's
+// row, else on the first row shown.
+void ProfileChooser::takeFocus()
+{
+    const PictureBox* selected = m_rows.value(m_highlightedRow);
+    focusRow(selected && selected->isVisible() ? m_highlightedRow : firstShownRow());
 }
 
 void ProfileChooser::showCategoryPages(int category)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QRect>
@@ -8,13 +9,15 @@
 
 class PictureBox;
 class QFrame;
+class QKeyEvent;
 class QWidget;
 class SkinObject;
 
 // The profile chooser drawn over the main window: the column of categories
 // and, beside it, the page of profile rows of the category under the pointer.
 // Every category and row is a picture that is swapped for a highlighted one
-// while the pointer rests on it; a click on a row selects that profile.
+// while the pointer rests on it; a click on a row selects that profile. The
+// keyboard walks it too: arrows, page keys, Enter, and typing a name.
 class ProfileChooser final : public QObject {
     Q_OBJECT
 public:
@@ -89,6 +92,9 @@ public:
     PictureBox* categoryPicture(int category) const { return m_categories.value(category); }
     bool isOpen() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createCategoryColumn();
     void createPages();
@@ -106,6 +112,22 @@ private:
     void showHighlightFrame(const QRect& rect);
     void layOutEdition(QFrame* target, const QList<int>& rows, int left);
     bool exeNameHas(const char* word) const;
+    void takeFocus();
+
+    // By keyboard (ProfileChooserKeys.cpp).
+    void watchKeys(PictureBox* picture);
+    bool keyPressed(QObject* watched, const QKeyEvent& key);
+    bool stepRow(int row, int step);
+    bool stepCategory(int category, int step);
+    QString turnPage(int step);
+    void parkFocus();
+    bool findTyped(const QString& text);
+    void revealRow(int row);
+    void focusRow(int row);
+    int firstShownRow() const;
+    QList<int> reachableRows(const QString& panel) const;
+    QString subPageOf(int opener) const;
+    static int openerOfRow(int row);
     int editionLeft(int usual) const;
 
     QWidget* m_window;
@@ -122,4 +144,6 @@ private:
     int m_category = -1;
     bool m_videoPanelFirst = true;
     bool m_audioPanelFirst = true;
+    QString m_typed; // the name typed so far
+    QElapsedTimer m_lastTyped;
 };

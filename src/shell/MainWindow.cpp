@@ -28,8 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,11 +46,10 @@ void noticeLater(QObject* context, const QString& text)
 } // namespace
 
 MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint),
       m_location(location),
       m_appBaseName(appBaseName(location.exeFileName)),
-      m_scroll(new QScrollArea(this)),
-      m_canvas(new QWidget),
+      m_canvas(new QWidget(this)),
       m_messages(location.programDir, m_appBaseName, [this] { return m_batch.isRunning(); },
                  [this](const QString& text) { showHint(text); }),
       m_menus(this),
@@ -73,13 +71,14 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
     setWindowTitle(QStringLiteral("Video Converter"));
     setAcceptDrops(true);
     m_canvas->setObjectName(QStringLiteral("canvas"));
-    m_canvas->setFixedSize(CanvasSize);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setFocusPolicy(Qt::NoFocus);
-    m_scroll->setWidget(m_canvas);
+    m_canvas->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    layout->addWidget(m_canvas);
+    // The frameless window is resized from its corner (and maximised from
+    // its title bar).
+    m_sizeGrip = new QSizeGrip(m_canvas);
+    m_sizeGrip->setObjectName(QStringLiteral("grip"));
     fitToScreen();
 
     m_files.setSizeEstimator([this](const ListedFile& file) {
@@ -95,15 +94,20 @@ MainWindow::MainWindow(const ProgramLocation& location, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-// The window takes the room the screen offers, up to the canvas's size; a
-// screen too small for the canvas scrolls it, title bar in sight.
+QSize MainWindow::canvasSize()
+{
+    return CanvasSize;
+}
+
+// The window opens at the canvas's size, centred, and grows from there; the
+// program has chosen its scale so that the canvas fits the screen whole.
 void MainWindow::fitToScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), CanvasSize);
-    const QRect placed =
-        fittedWindowGeometry(CanvasSize, available, m_scroll->verticalScrollBar()->sizeHint().width());
-    setFixedSize(placed.size());
+    const QRect placed = placedWindowGeometry(CanvasSize, available);
+    setMinimumSize(placed.size());
+    resize(placed.size());
     move(placed.topLeft());
 }
 
@@ -252,8 +256,6 @@ void MainWindow::runStartUp()
 {
     setUpSkin();
     bindMenuStripKeys();
-    // The skin's style sheet gives the scroll bars their final width.
-    fitToScreen();
     m_chooser->close();
     placeNamePicture();
     layOutControls();
@@ -268,31 +270,58 @@ void MainWindow::runStartUp()
 }
 
 // The classic places, the list widened and the preview's column moved to
-// the window's right edge, so that no empty strip is left beside it.
+// the window's right edge, so that no empty strip is left beside it. As the
+// window grows, the list grows with it and the rest keeps to its edges, as
+// the skin's objects beneath them do.
 void MainWindow::layOutControls()
 {
+    constexpr SkinFollow Stays{};
+    constexpr SkinFollow Right{2, 0, 0, 0};
+    constexpr SkinFollow Bottom{0, 2, 0, 0};
+    constexpr SkinFollow RightBottom{2, 2, 0, 0};
+    constexpr SkinFollow BottomWidth{0, 2, 2, 0};
+    constexpr SkinFollow Grows{0, 0, 2, 2};
     struct Place {
         ImageButton* button;
         int left;
         int top;
+        SkinFollow follow;
     };
     const Place places[] = {
-        {m_addFilesButton, 6, 51},    {m_addFolderButton, 73, 51},     {m_removeButton, 147, 51},
-        {m_clearButton, 223, 51},     {m_propertiesButton, 298, 51},   {m_settingsButton, 375, 51},
-        {m_previousButton, 524, 371}, {m_playButton, 565, 371},        {m_nextButton, 606, 371},
-        {m_stopPreviewButton, 648, 371}, {m_cutButton, 690, 371},      {m_snapshotButton, 731, 371},
-        {m_convertButton, 547, 443},  {m_pauseConversionButton, 547, 443}, {m_continueConversionButton, 547, 443},
-        {m_stopConversionButton, 651, 443}, {m_aboutUsButton, 677, 31},
+        {m_addFilesButton, 6, 51, Stays},         {m_addFolderButton, 73, 51, Stays},
+        {m_removeButton, 147, 51, Stays},         {m_clearButton, 223, 51, Stays},
+        {m_propertiesButton, 298, 51, Stays},     {m_settingsButton, 375, 51, Stays},
+        {m_previousButton, 524, 371, Right},      {m_playButton, 565, 371, Right},
+        {m_nextButton, 606, 371, Right},          {m_stopPreviewButton, 648, 371, Right},
+        {m_cutButton, 690, 371, Right},           {m_snapshotButton, 731, 371, Right},
+        {m_convertButton, 547, 443, RightBottom}, {m_pauseConversionButton, 547, 443, RightBottom},
+        {m_continueConversionButton, 547, 443, RightBottom}, {m_stopConversionButton, 651, 443, RightBottom},
+        {m_aboutUsButton, 677, 31, Right},
     };
+    m_places.clear();
     for (const Place& place : places) {
         place.button->loadPictures(m_location.programDir);
-        place.button->move(place.left, place.top);
+        m_places.push_back({place.button, QRect(QPoint(place.left, place.top), place.button->size()), place.follow});
     }
-    m_outputFolderEdit->setGeometry(96, 479, 257, 22);
-    m_categoryPanel->setGeometry(97, 449, 16, 16);
-    m_previewPanel->setGeometry(529, 111, 233, 174);
-    m_fileList->setGeometry(7, 101, 509, 327);
+    const QSize grip = m_sizeGrip->sizeHint();
+    m_places.insert(m_places.end(), {
+        {m_outputFolderEdit, QRect(96, 479, 257, 22), BottomWidth},
+        {m_categoryPanel, QRect(97, 449, 16, 16), Bottom},
+        {m_previewPanel, QRect(529, 111, 233, 174), Right},
+        {m_fileList, QRect(7, 101, 509, 327), Grows},
+        {m_sizeGrip, QRect(QPoint(CanvasSize.width() - grip.width(), CanvasSize.height() - grip.height()), grip),
+         RightBottom},
+    });
+    placeControls();
     m_convertButton->raise();
+    m_sizeGrip->raise();
+}
+
+void MainWindow::placeControls()
+{
+    const QSize growth = (m_canvas->size() - CanvasSize).expandedTo(QSize(0, 0));
+    for (const ControlPlace& place : m_places)
+        place.control->setGeometry(followedRect(place.rect, place.follow, QSize(0, 0), growth));
 }
 
 void MainWindow::loadSettings()
@@ -425,6 +454,11 @@ bool MainWindow::brandEdition() const
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_canvas) {
+        if (event->type() == QEvent::Resize)
+            runGuarded([this] { placeControls(); });
+        return QWidget::eventFilter(watched, event);
+    }
     runGuarded([&] {
         if (event->type() == QEvent::MouseButtonPress && watched != m_namePicture)
             m_chooser->close();

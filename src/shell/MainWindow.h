@@ -15,12 +15,14 @@
 #include "shell/ProgramNames.h"
 #include "shell/WebPages.h"
 #include "skin/Skin.h"
+#include "skin/SkinObject.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class AboutDialog;
 class BackgroundMode;
@@ -33,7 +35,7 @@ class ProfileChooser;
 class PropertiesDialog;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
+class QSizeGrip;
 class SettingsDialog;
 
 // The skin objects the window drives, bound once at start-up.
@@ -65,14 +67,17 @@ struct BoundSkinObjects {
 // on them and shows what they report. The dialogs are its children, created
 // with it in their fixed order.
 //
-// The skin and the controls are laid out on a canvas of the classic size;
-// the window shows the canvas whole where the screen has room for it, and
-// scrolls it where the screen is smaller.
+// The skin and the controls are laid out on a canvas of the classic size,
+// the least the window shows; a larger window grows the file list, and the
+// rest keeps its distance to the edges beside and below it.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(const ProgramLocation& location, QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The classic canvas, the least the window shows.
+    static QSize canvasSize();
 
     // The start-up sequence, run once at the first show. False when a step
     // failed: its error has been shown and the window must close.
@@ -96,6 +101,9 @@ public:
     // Files named when the program was started, added as if chosen in the
     // add-files dialog.
     void addGivenFiles(const QStringList& files);
+    // Files a later start of the program handed over: the window comes to
+    // the front, from the tray or the task bar, and adds them.
+    void takeHandedFiles(const QStringList& files);
     void removeSelected();
     void clearList();
     void renameSelected();
@@ -178,6 +186,7 @@ private:
     void setUpSkin();
     void placeNamePicture();
     void layOutControls();
+    void placeControls();
     void loadSettings();
     void selectStartProfile(int saved);
     void saveSettings();
@@ -210,7 +219,6 @@ private:
 
     const ProgramLocation m_location;
     const QString m_appBaseName;
-    QScrollArea* m_scroll;
     QWidget* m_canvas;
     Messages m_messages;
     SkinControl m_skin;
@@ -237,7 +245,16 @@ private:
     bool m_startedUp = false;
     bool m_startUpFailed = false;
 
+    // Where each control sits on the classic canvas, and which edges it keeps to.
+    struct ControlPlace {
+        QWidget* control;
+        QRect rect;
+        SkinFollow follow;
+    };
+    std::vector<ControlPlace> m_places;
+
     FileListView* m_fileList = nullptr;
+    QSizeGrip* m_sizeGrip = nullptr;
     ProfileChooser* m_chooser = nullptr;
     BackgroundMode* m_background = nullptr;
     QLineEdit* m_outputFolderEdit = nullptr; // ed_output

@@ -155,6 +155,18 @@ void MainWindow::addGivenFiles(const QStringList& files)
     addEntries(FileAdder::fileEntries(files), true);
 }
 
+void MainWindow::takeHandedFiles(const QStringList& files)
+{
+    if (m_background->iconShown())
+        m_background->trayActivated(QSystemTrayIcon::Trigger);
+    if (isMinimized() || isHidden())
+        showNormal();
+    raise();
+    activateWindow();
+    if (m_startedUp)
+        addGivenFiles(files);
+}
+
 // The list takes the place of the card that invites files, whose buttons
 // then leave the keyboard's way.
 void MainWindow::showList()

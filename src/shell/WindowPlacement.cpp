@@ -1,18 +1,19 @@
 #include "shell/WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
-QRect fittedWindowGeometry(QSize content, const QRect& available, int scrollBarExtent)
+qreal fittingScaleFactor(QSize content, QSize available, qreal requested)
 {
-    QSize size = content;
-    const bool tooTall = content.height() > available.height();
-    const bool tooWide = content.width() + (tooTall ? scrollBarExtent : 0) > available.width();
-    if (tooTall)
-        size.rwidth() += scrollBarExtent;
-    if (tooWide)
-        size.rheight() += scrollBarExtent;
-    size = size.boundedTo(available.size());
-    QRect placed(QPoint(0, 0), size);
+    if (content.isEmpty() || available.isEmpty())
+        return requested;
+    const qreal fitting = std::min(qreal(available.width()) / content.width(), qreal(available.height()) / content.height());
+    return std::min(requested, std::floor(fitting * 100) / 100);
+}
+
+QRect placedWindowGeometry(QSize content, const QRect& available)
+{
+    QRect placed(QPoint(0, 0), content.boundedTo(available.size()));
     placed.moveCenter(available.center());
     placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
     return placed;

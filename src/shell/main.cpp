@@ -2,20 +2,27 @@
 #include "cli/CommandLineOptions.h"
 #include "platform/DesktopQt.h"
 #include "platform/FixedTexts.h"
+#include "platform/Guarded.h"
+#include "platform/SingleInstance.h"
 #include "shell/EndOnSignals.h"
 #include "shell/MainSettings.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramNames.h"
 #include "shell/QtTranslations.h"
+#include "shell/WindowPlacement.h"
 #include "skin/Pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 
 #include <xcb/xcb.h>
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -49,6 +56,51 @@ bool windowCanOpen()
     return connected;
 }
 
+// Files named on the command line (a file manager's "Open with"); Qt has
+// taken its own options out already, and after "--" every argument is a file.
+QStringList givenFiles(const QStringList& arguments)
+{
+    QStringList files;
+    bool optionsOver = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!optionsOver && argument == QLatin1String("--"))
+            optionsOver = true;
+        else if (optionsOver || !argument.startsWith('-'))
+            files.append(QFileInfo(argument).absoluteFilePath());
+    }
+    return files;
+}
+
+// The application object, drawing at the user's scale where the window fits
+// the screen at it, else at the largest scale at which it does: Qt takes
+// the scale only when the object is made, so a second one is made for it.
+// Qt takes its own options out of the arguments it is given: each object
+// gets a copy of them.
+struct Application {
+    int argc;
+    std::vector<char*> argv;
+    std::unique_ptr<QApplication> app;
+
+    Application(int givenArgc, char** givenArgv) : argc(givenArgc), argv(givenArgv, givenArgv + givenArgc + 1)
+    {
+        app = std::make_unique<QApplication>(argc, argv.data());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const qreal drawn = screen->devicePixelRatio();
+        const QSize available = (QSizeF(screen->availableGeometry().size()) * drawn).toSize();
+        const qreal fitting = fittingScaleFactor(MainWindow::canvasSize(), available, drawn);
+        if (fitting >= drawn)
+            return;
+        const qreal asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+        app.reset();
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((asked > 0 ? asked : 1) * fitting / drawn, 'f', 4));
+        argc = givenArgc;
+        argv.assign(givenArgv, givenArgv + givenArgc + 1);
+        app = std::make_unique<QApplication>(argc, argv.data());
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,14 +133,28 @@ int main(int argc, char** argv)
     // runs through its X server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
+    Application application(argc, argv);
+    QApplication& app = *application.app;
     app.setApplicationName(QStringLiteral("Video Converter"));
     app.setDesktopFileName(QStringLiteral("videoconverter"));
     // The preview library reads numbers the C way whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     installQtTranslations(app);
-    setDesktop(std::make_unique<DesktopQt>());
     const ProgramLocation program = runningProgram();
+    const QStringList files = givenFiles(app.arguments());
+    // A window of this program already runs for this user: it adds the
+    // files, and only it ever writes the settings.
+    SingleInstance instance(settingsFolder() + mainSettingsFileName(appBaseName(program.exeFileName)));
+    switch (instance.claim(files)) {
+    case SingleInstance::Start::HandedOver:
+        return 0;
+    case SingleInstance::Start::NoAnswer:
+        qCritical("The running window does not answer; the files were not added.");
+        return 1;
+    case SingleInstance::Start::First:
+        break;
+    }
+    setDesktop(std::make_unique<DesktopQt>());
     app.setWindowIcon(programIcon(program.programDir));
     MainWindow window(program);
     const EndOnSignals ending(window);
@@ -96,19 +162,11 @@ int main(int argc, char** argv)
     // A signal that came while a start-up error box was open closed the box.
     if (const std::optional<int> status = ending.endingStatus())
         return *status;
-    // Files named on the command line (a file manager's "Open with") are
-    // added as if chosen in the add-files dialog; Qt has taken its own
-    // options out already, and after "--" every argument is a file.
-    QStringList files;
-    bool optionsOver = false;
-    for (const QString& argument : app.arguments().mid(1)) {
-        if (!optionsOver && argument == QLatin1String("--"))
-            optionsOver = true;
-        else if (optionsOver || !argument.startsWith('-'))
-            files.append(QFileInfo(argument).absoluteFilePath());
-    }
+    // Files named at the start are added as if chosen in the add-files dialog.
     if (window.startedUp())
         window.addGivenFiles(files);
+    QObject::connect(&instance, &SingleInstance::filesHandedOver, &window,
+                     guarded([&window](const QStringList& handed) { window.takeHandedFiles(handed); }));
     const int status = app.exec();
     return window.startedUp() ? status : 1;
 }

@@ -212,6 +212,8 @@ private:
             layout.action = action(value);
         else if (key == "focus")
             style.takesFocus = number(value) != 0;
+        else if (key == "follow")
+            style.follow = follow(value);
         else
             fail(QStringLiteral("unknown key \"%1\" for object \"%2\"").arg(key, layout.name));
     }
@@ -227,15 +229,40 @@ private:
         fail(QStringLiteral("align is left, center or right, not \"%1\"").arg(value));
     }
 
+    SkinFollow follow(const QString& value) const
+    {
+        SkinFollow follow;
+        for (const QString& edge : value.split(',')) {
+            if (edge == "right")
+                follow.moveX = 2;
+            else if (edge == "bottom")
+                follow.moveY = 2;
+            else if (edge == "width")
+                follow.growX = 2;
+            else if (edge == "height")
+                follow.growY = 2;
+            else if (edge == "centre")
+                follow.moveX = 1;
+            else if (edge == "middle")
+                follow.moveY = 1;
+            else
+                fail(QStringLiteral("follow is a list of right, bottom, width, height, centre and middle, not \"%1\"")
+                         .arg(edge));
+        }
+        return follow;
+    }
+
     SkinAction action(const QString& value) const
     {
         if (value == "minimize")
             return SkinAction::Minimize;
+        if (value == "maximize")
+            return SkinAction::Maximize;
         if (value == "close")
             return SkinAction::Close;
         if (value == "drag")
             return SkinAction::Drag;
-        fail(QStringLiteral("action is minimize, close or drag, not \"%1\"").arg(value));
+        fail(QStringLiteral("action is minimize, maximize, close or drag, not \"%1\"").arg(value));
     }
 
     QList<QByteArray> m_lines;

@@ -53,3 +53,13 @@ void SkinForm::fitMenuCaptions(const std::function<int(const SkinObject&)>& need
         }
     }
 }
+
+void SkinForm::followWindow(QSize windowSize)
+{
+    const QSize growth = (windowSize - m_size).expandedTo(QSize(0, 0));
+    if (growth == m_growth)
+        return;
+    for (const auto& object : m_objects)
+        object->setRect(followedRect(object->rect(), object->style().follow, m_growth, growth));
+    m_growth = growth;
+}

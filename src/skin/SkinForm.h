@@ -30,9 +30,14 @@ public:
     // `neededWidth` measures the room an object's words take.
     void fitMenuCaptions(const std::function<int(const SkinObject&)>& neededWidth);
 
+    // Moves and grows every object as its skin line says for a window of
+    // that size; a window smaller than the form is laid out as the form.
+    void followWindow(QSize windowSize);
+
 private:
     QString m_name;
     QSize m_size;
     QColor m_fill;
+    QSize m_growth{0, 0}; // followed so far
     std::vector<std::unique_ptr<SkinObject>> m_objects;
 };

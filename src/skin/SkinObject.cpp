@@ -3,6 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+int followedShare(int halves, int growth)
+{
+    return halves * growth / 2;
+}
+
+QRect followedRect(const QRect& rect, const SkinFollow& follow, QSize before, QSize growth)
+{
+    auto change = [](int halves, int from, int to) { return followedShare(halves, to) - followedShare(halves, from); };
+    QRect followed = rect.translated(change(follow.moveX, before.width(), growth.width()),
+                                     change(follow.moveY, before.height(), growth.height()));
+    followed.setWidth(rect.width() + change(follow.growX, before.width(), growth.width()));
+    followed.setHeight(rect.height() + change(follow.growY, before.height(), growth.height()));
+    return followed;
+}
+
 SkinObject::SkinObject(QString name, SkinKind kind, QRect rect, SkinStyle style, SkinAction action, bool on,
                        QString text)
     : m_name(std::move(name)),
@@ -65,7 +80,7 @@ void SkinObject::changed(const QRect& area)
         m_repaint(area);
 }
 
-SkinBar::SkinBar(SkinObject* object, int length) : m_object(object), m_zero(object->rect()), m_length(length) {}
+SkinBar::SkinBar(SkinObject* object, int length) : m_object(object), m_length(length) {}
 
 int SkinBar::width(int value, int length)
 {
@@ -77,7 +92,8 @@ int SkinBar::width(int value, int length)
 
 void SkinBar::show(int value)
 {
-    QRect rect = m_zero;
-    rect.setRight(m_zero.left() + width(value, m_length) - 1);
+    // The bar starts wherever the window's growth has moved it.
+    QRect rect = m_object->rect();
+    rect.setWidth(width(value, m_length));
     m_object->setRect(rect);
 }

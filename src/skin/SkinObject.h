@@ -12,7 +12,26 @@
 enum class SkinKind { Panel, Picture, Text, Button, Menu, Bar, ScrollBar, Frame };
 
 // Something the skin does by itself when the object is clicked.
-enum class SkinAction { None, Minimize, Close, Drag };
+enum class SkinAction { None, Minimize, Maximize, Close, Drag };
+
+// How an object follows a window that grows past the skin's size: on each
+// axis the halves of the growth it moves by and grows by (0, 1 or 2). An
+// object right of a growing list moves by the whole growth, one centred on
+// it by half, the list itself grows by the whole.
+struct SkinFollow {
+    int moveX = 0;
+    int moveY = 0;
+    int growX = 0;
+    int growY = 0;
+};
+
+// The part of a growth an object follows, rounded down the same way at every
+// size, so that following again from any size lands on the same place.
+int followedShare(int halves, int growth);
+
+// Where an object goes when the window has grown by `growth` from its size
+// at `before`.
+QRect followedRect(const QRect& rect, const SkinFollow& follow, QSize before, QSize growth);
 
 // How an object looks, as the skin file gives it.
 struct SkinStyle {
@@ -30,6 +49,7 @@ struct SkinStyle {
     // The object takes the keyboard focus in its turn (Tab), and Space or
     // Enter click it. A "&" in a button's or menu's text marks its mnemonic.
     bool takesFocus = false;
+    SkinFollow follow;
 };
 
 // One named object of a skinned window. Every change asks the window to
@@ -93,6 +113,5 @@ public:
 
 private:
     SkinObject* m_object = nullptr;
-    QRect m_zero;
     int m_length = 0;
 };

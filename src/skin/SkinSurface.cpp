@@ -62,8 +62,10 @@ QRectF SkinSurface::textArea(const SkinObject& object)
 
 bool SkinSurface::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize)
+    if (watched == parent() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
+        m_form->followWindow(size());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -153,6 +155,8 @@ void SkinSurface::paintGlyph(QPainter& painter, const QString& glyph, const QRec
     painter.setBrush(Qt::NoBrush);
     if (glyph == "minimize") {
         painter.drawLine(QPointF(c.x() - 5, c.y() + 0.5), QPointF(c.x() + 5, c.y() + 0.5));
+    } else if (glyph == "maximize") {
+        painter.drawRoundedRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9), 1.5, 1.5);
     } else if (glyph == "close") {
         painter.drawLine(QPointF(c.x() - 4.5, c.y() - 4.5), QPointF(c.x() + 4.5, c.y() + 4.5));
         painter.drawLine(QPointF(c.x() - 4.5, c.y() + 4.5), QPointF(c.x() + 4.5, c.y() - 4.5));
@@ -286,6 +290,9 @@ void SkinSurface::act(SkinObject* object)
     case SkinAction::Minimize:
         window()->showMinimized();
         return;
+    case SkinAction::Maximize:
+        toggleMaximized();
+        return;
     case SkinAction::Close:
         window()->close();
         return;
@@ -294,6 +301,24 @@ void SkinSurface::act(SkinObject* object)
         emit m_skin->objectClicked(object);
         return;
     }
+}
+
+void SkinSurface::toggleMaximized()
+{
+    if (window()->isMaximized())
+        window()->showNormal();
+    else
+        window()->showMaximized();
+}
+
+// A double click on the title bar maximises, as on every desktop.
+void SkinSurface::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const SkinObject* object = m_form->objectAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && object && object->action() == SkinAction::Drag)
+        toggleMaximized();
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 void SkinSurface::leaveEvent(QEvent* event)

@@ -34,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,6 +47,7 @@ private:
     void setHovered(SkinObject* object);
     const QPixmap& picture(const QString& file);
     void act(SkinObject* object);
+    void toggleMaximized();
 
     std::unique_ptr<SkinForm> m_form;
     QString m_folder;

@@ -198,35 +198,89 @@ TEST_F(KeysAndDrops, AddingKeysMenusAndEsc)
     EXPECT_FALSE(main().chooser().isOpen()) << "Esc closes the chooser";
 }
 
-// The chooser's pictures take the focus in turn: a category opens its page,
-// a page opener its sub-page, and Enter picks the row in focus.
+// The chooser opens with the keyboard on the selected profile's row; the
+// arrows walk rows, pages and categories, typing finds a name, Enter picks
+// the row in focus and Esc closes. Each row names its profile whole in its
+// tooltip, however its picture cuts it short.
 TEST_F(KeysAndDrops, TheChooserByKeyboard)
 {
+    auto focusedName = [this] { return focused() ? focused()->objectName() : QString(); };
+    auto shown = [this](const char* panel) { return main().chooser().page(panel)->isVisible(); };
     QWidget* profiles = main().findChild<QWidget*>("focus_profiles");
+    main().selectProfile(8);
     profiles->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     ASSERT_TRUE(main().chooser().isOpen());
-    press(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "img_gvideo1");
-    press(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "btim_1");
-    press(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "btim_2");
-    EXPECT_TRUE(main().chooser().page("pl_avi")->isVisible()) << "the AVI opener opens its sub-page";
-    press(Qt::Key_Tab);
-    EXPECT_EQ(focused()->objectName(), "btim_102") << "its rows come next";
+    EXPECT_EQ(focusedName(), "btim_8");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "btim_9");
+    EXPECT_EQ(main().chooser().highlightedRow(), 9);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "btim_7");
+
+    // Left to the categories, down to the next one, right into its page.
+    press(Qt::Key_Left);
+    EXPECT_EQ(focusedName(), "img_gvideo1");
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedName(), "img_audio1");
+    EXPECT_TRUE(shown("pl_audio1"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "img_gvideo1");
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusedName(), "btim_15");
+    // Past a page's last row the next page follows, and back.
+    for (int row = 16; row <= 22; ++row) {
+        press(Qt::Key_Down);
+        EXPECT_EQ(focusedName(), QStringLiteral("btim_%1").arg(row));
+    }
+    EXPECT_TRUE(shown("pl_audio2") && !shown("pl_audio1"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(focusedName(), "btim_21");
+    EXPECT_TRUE(shown("pl_audio1") && !shown("pl_audio2"));
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(focusedName(), "btim_22");
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(focusedName(), "btim_15");
+
+    // Typing finds a name by its start, in any case, letter by letter; a
+    // pause starts a new search, and a lone letter again goes to the next.
+    QTest::keyClicks(focused(), "wm");
+    EXPECT_TRUE(focused()->toolTip().startsWith("WMA-")) << focused()->toolTip().toStdString();
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(focused(), "ip");
+    EXPECT_EQ(focused()->toolTip(), "iPod(320×240)MPEG-4 Codec(*.mp4)");
+    EXPECT_TRUE(shown("pl_ipod"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(focused(), "I");
+    EXPECT_EQ(focused()->toolTip(), "iPod(320×240)MPEG-4 AVC Codec(*.mp4)");
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(focused(), "avi - x");
+    EXPECT_EQ(focused()->toolTip(), "AVI - XviD Movie(*.avi)") << "a row of a sub-page";
+    EXPECT_TRUE(shown("pl_avi"));
+    const int found = main().chooser().highlightedRow();
+    press(Qt::Key_Left);
+    EXPECT_EQ(focusedName(), "btim_2") << "back from the sub-page to its opener";
+    press(Qt::Key_Right);
+    EXPECT_EQ(main().chooser().highlightedRow(), 102) << "into the sub-page, on its first row";
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(main().chooser().highlightedRow(), found);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(focused(), "qj");
+    EXPECT_EQ(main().chooser().highlightedRow(), found) << "no name starts so: the focus stays";
+
     press(Qt::Key_Return);
-    EXPECT_EQ(main().profiles().slot(), 102);
+    EXPECT_EQ(main().profiles().slot(), found);
     EXPECT_FALSE(main().chooser().isOpen());
     EXPECT_EQ(focused(), profiles) << "the focus comes back where the chooser was opened";
 
     press(Qt::Key_Return);
-    for (int tabs = 0; tabs < 60 && focused()->objectName() != "img_audio1"; ++tabs)
-        press(Qt::Key_Tab);
-    ASSERT_EQ(focused()->objectName(), "img_audio1") << "past the video rows, the next category";
-    EXPECT_TRUE(main().chooser().page("pl_audio1")->isVisible());
+    EXPECT_EQ(focusedName(), QStringLiteral("btim_%1").arg(found));
     press(Qt::Key_Escape);
     EXPECT_FALSE(main().chooser().isOpen());
+    EXPECT_EQ(main().profiles().slot(), found);
     EXPECT_EQ(focused(), profiles);
 }
 

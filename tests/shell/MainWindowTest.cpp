@@ -2,11 +2,13 @@
 #include "platform/IniFile.h"
 #include "profiles/ProfileChooser.h"
 #include "shell/MainWindow.h"
+#include "skin/SkinObject.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -164,6 +166,89 @@ TEST_F(MainWindowTest, DraggingTheNamePictureMovesTheWindow)
     const QPoint afterRelease = main.pos();
     QTest::mouseMove(picture, QPoint(60, 20));
     EXPECT_EQ(main.pos(), afterRelease) << "moves after the release do not drag";
+}
+
+// A window made larger (or maximised) grows the file list; what stands right
+// of it and below it keeps its distance to those edges, the rest its place.
+TEST_F(MainWindowTest, AGrownWindowGrowsTheListAndKeepsTheRestToItsEdges)
+{
+    MainWindow main(testProgram());
+    main.show();
+    QWidget& canvas = main.canvas();
+    enum Follows { Stays, Right, Bottom, RightBottom, Grows, Widens };
+    struct Item {
+        const char* name;
+        Follows follows;
+    };
+    const Item widgets[] = {
+        {"lv", Grows},          {"bt_dvdopen", Stays},   {"bt_set", Stays},     {"pl_appname", Stays},
+        {"pl_play", Right},     {"bt_play", Right},      {"bt_images", Right},  {"bt_web", Right},
+        {"bt_start", RightBottom}, {"grip", RightBottom}, {"ed_output", Widens}, {"Panel1", Bottom},
+    };
+    const Item objects[] = {
+        {"close", Right},        {"maximize", Right}, {"file", Stays},     {"listcard", Grows},
+        {"play_bar", Right},     {"alltime", Right},  {"profiles", Widens}, {"browse", RightBottom},
+        {"convertstatus", RightBottom}, {"hint", Widens}, {"outputlabel", Bottom},
+    };
+    auto widgetRect = [&](const char* name) {
+        QWidget* widget = main.findChild<QWidget*>(name);
+        return widget ? widget->geometry() : QRect();
+    };
+    auto objectRect = [&](const char* name) {
+        SkinObject* object = SkinControl::findObject(main.skin().skinForm(&canvas), name);
+        return object ? object->rect() : QRect();
+    };
+    QHash<QString, QRect> before;
+    for (const Item& item : widgets)
+        before.insert(item.name, widgetRect(item.name));
+    for (const Item& item : objects)
+        before.insert(item.name, objectRect(item.name));
+    const QSize classic = canvas.size();
+    EXPECT_EQ(classic, QSize(781, 558));
+
+    const QSize growth(219, 141);
+    main.resize(main.size() + growth);
+    ASSERT_TRUE(waitUntil([&] { return canvas.size() == classic + growth; }));
+    auto expected = [&](const QRect& was, Follows follows) {
+        switch (follows) {
+        case Stays:
+            return was;
+        case Right:
+            return was.translated(growth.width(), 0);
+        case Bottom:
+            return was.translated(0, growth.height());
+        case RightBottom:
+            return was.translated(growth.width(), growth.height());
+        case Grows:
+            return was.adjusted(0, 0, growth.width(), growth.height());
+        case Widens:
+            return was.translated(0, growth.height()).adjusted(0, 0, growth.width(), 0);
+        }
+        return QRect();
+    };
+    for (const Item& item : widgets) {
+        ASSERT_TRUE(before.value(item.name).isValid()) << item.name;
+        EXPECT_EQ(widgetRect(item.name), expected(before.value(item.name), item.follows)) << item.name;
+    }
+    for (const Item& item : objects) {
+        ASSERT_TRUE(before.value(item.name).isValid()) << item.name;
+        EXPECT_EQ(objectRect(item.name), expected(before.value(item.name), item.follows)) << item.name;
+    }
+
+    main.resize(400, 300);
+    ASSERT_TRUE(waitUntil([&] { return canvas.size() == classic; })) << "never smaller than the classic canvas";
+    EXPECT_EQ(widgetRect("lv"), before.value("lv"));
+    EXPECT_EQ(objectRect("close"), before.value("close"));
+
+    // The title bar's button maximises, and a double click on the bar
+    // brings the window back.
+    const QPoint maximize = objectRect("maximize").center();
+    QWidget* surface = canvas.childAt(maximize);
+    ASSERT_NE(surface, nullptr);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFrom(&canvas, maximize));
+    EXPECT_TRUE(main.isMaximized());
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, surface->mapFrom(&canvas, QPoint(300, 10)));
+    EXPECT_FALSE(main.isMaximized());
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST(SkinFile, FaultsNameTheFileAndTheLine)
         {"form a 10 10\n  object x panel 0 0 1 1\n", 1, "form \"a\" has no end"},
         {"", 0, "no form"},
         {"form a 10 10\n  object p picture 0 0 1 1\nend\n", 2, "names no picture"},
-        {"form a 10 10\n  object x button 0 0 1 1 action=explode\nend\n", 2, "action is minimize, close or drag"},
+        {"form a 10 10\n  object x button 0 0 1 1 action=explode\nend\n", 2, "action is minimize, maximize, close or drag"},
+        {"form a 10 10\n  object x panel 0 0 1 1 follow=right,up\nend\n", 2, "follow is a list of"},
     };
     for (const Case& c : cases) {
         try {
@@ -141,6 +142,49 @@ end
     EXPECT_EQ(form.objectAt({20, 10})->name(), "field") << "a text on a button lets the button answer";
     EXPECT_EQ(form.objectAt({20, 50})->name(), "deco");
     EXPECT_EQ(form.objectAt({20, 80}), nullptr) << "switched-off objects are not there";
+}
+
+// A window grown past the form's size: each object keeps its distance to the
+// edges its line names, grows with the window where it says so, and a
+// centred one stays centred; a window smaller than the form changes nothing.
+TEST(SkinForm, ObjectsFollowTheEdgesTheirLinesName)
+{
+    const SkinDocument skin = parseSkin(R"(form f 200 100
+  object fixed  panel  10 10 20 20
+  object close  button 170 0 30 20 follow=right
+  object list   panel  0 20 150 60 follow=width,height
+  object status text   0 80 150 20 follow=bottom,width
+  object corner button 160 80 40 20 follow=right,bottom
+  object card   button 50 40 50 20 follow=centre,middle
+  object fill   bar    10 85 100 4 follow=bottom
+end
+)", "f.skn");
+    struct Case {
+        QSize window;
+        QRect close, list, status, corner, card;
+    };
+    const Case cases[] = {
+        {{200, 100}, {170, 0, 30, 20}, {0, 20, 150, 60}, {0, 80, 150, 20}, {160, 80, 40, 20}, {50, 40, 50, 20}},
+        {{201, 101}, {171, 0, 30, 20}, {0, 20, 151, 61}, {0, 81, 151, 20}, {161, 81, 40, 20}, {50, 40, 50, 20}},
+        {{300, 160}, {270, 0, 30, 20}, {0, 20, 250, 120}, {0, 140, 250, 20}, {260, 140, 40, 20}, {100, 70, 50, 20}},
+        {{150, 80}, {170, 0, 30, 20}, {0, 20, 150, 60}, {0, 80, 150, 20}, {160, 80, 40, 20}, {50, 40, 50, 20}},
+    };
+    SkinForm form(skin.forms.first());
+    SkinBar fill(form.find("fill"), 100);
+    // From size to size and back: each size lands where it would from the start.
+    for (const Case& c : cases) {
+        form.followWindow(c.window);
+        const QString size = QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height());
+        EXPECT_EQ(form.find("fixed")->rect(), QRect(10, 10, 20, 20)) << size.toStdString();
+        EXPECT_EQ(form.find("close")->rect(), c.close) << size.toStdString();
+        EXPECT_EQ(form.find("list")->rect(), c.list) << size.toStdString();
+        EXPECT_EQ(form.find("status")->rect(), c.status) << size.toStdString();
+        EXPECT_EQ(form.find("corner")->rect(), c.corner) << size.toStdString();
+        EXPECT_EQ(form.find("card")->rect(), c.card) << size.toStdString();
+        fill.show(5000);
+        EXPECT_EQ(form.find("fill")->rect(), QRect(10, c.status.top() + 5, 50, 4))
+            << "a bar's fill starts where the bar has moved to, " << size.toStdString();
+    }
 }
 
 } // namespace
