@@ -15,6 +15,8 @@ packages=(
   xvfb xauth libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
   # The Chinese words of the window and of the pictures the build draws.
   fonts-wqy-microhei
+  # Qt's own dialogs in the user's language.
+  qt6-translations-l10n
   # The install test validates the desktop entry.
   desktop-file-utils
 )
