@@ -24,11 +24,11 @@ FolderChooser::FolderChooser(QWidget* parent)
 {
     setObjectName(QStringLiteral("fm_dir"));
     setWindowTitle(translated("Output Directory"));
-    setFixedSize(320, 436);
+    setFixedSize(336, 436);
 
     pathField = new QLineEdit(this);
     pathField->setObjectName(QStringLiteral("ed_path"));
-    pathField->setGeometry(8, 8, 304, 24);
+    pathField->setGeometry(8, 8, 320, 24);
     connect(pathField, &QLineEdit::textChanged, this, [this](const QString& text) {
         okButton->setEnabled(!text.isEmpty() && QFileInfo(text).isDir());
         newFolderButton->setEnabled(okButton->isEnabled());
@@ -36,7 +36,7 @@ FolderChooser::FolderChooser(QWidget* parent)
 
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("ShellTreeView1"));
-    tree->setGeometry(8, 40, 304, 344);
+    tree->setGeometry(8, 40, 320, 344);
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -51,11 +51,11 @@ FolderChooser::FolderChooser(QWidget* parent)
     newFolderButton->setGeometry(8, 396, 97, 27);
     okButton = new QPushButton(translated("Ok"), this);
     okButton->setObjectName(QStringLiteral("btn_ok"));
-    okButton->setGeometry(128, 396, 81, 27);
+    okButton->setGeometry(136, 396, 81, 27);
     okButton->setDefault(true);
     cancelButton = new QPushButton(translated("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("btn_cancel"));
-    cancelButton->setGeometry(224, 396, 81, 27);
+    cancelButton->setGeometry(232, 396, 81, 27);
     connect(newFolderButton, &QPushButton::clicked, this, guarded([this] { makeFolder(); }));
     connect(okButton, &QPushButton::clicked, this, &FolderChooser::okClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -31,7 +31,6 @@ const QStringList& mediaFileTypes()
 
 QList<FileTypeFilter> addFilesFilters()
 {
-    const QString audio = patternsOf(AudioTypes);
     return {
         {translated("All Support Format"), patternsOf(mediaFileTypes())},
         {"WMV Format(*.wmv;*.asf;*.asx;)", "*.wmv;*.asf;*.asx;"},
@@ -44,7 +43,7 @@ QList<FileTypeFilter> addFilesFilters()
         {"3GP Format(*.3gp)", "*.3gp;"},
         {"RM Format(*.rm;*.rmvb;*.ram;)", "*.rm;*.rmvb;*.ram;"},
         {"FLV Format(*.flv;)", "*.flv;"},
-        {translated("Audio Format") + QLatin1Char('(') + audio + QLatin1Char(')'), audio},
+        {translated("Audio Format"), patternsOf(AudioTypes)},
         {translated("All File(*.*)"), "*.*;"},
     };
 }

@@ -27,7 +27,7 @@ TEST(MediaFileTypes, TheAddFilesDialogOffersEveryMediaTypeThenTheClassicEntries)
                            "3GP Format(*.3gp) (*.3gp)",
                            "RM Format(*.rm;*.rmvb;*.ram;) (*.rm *.rmvb *.ram)",
                            "FLV Format(*.flv;) (*.flv)",
-                           "Audio Format(" + QString(audio).replace(" ", ";").append(';') + ") (" + audio + ")",
+                           "Audio Format (" + audio + ")",
                            "All File(*.*) (*)",
                        }));
 }
