@@ -166,8 +166,8 @@ void FolderChooser::openAt(const QString& folder)
     pathField->setText(shown);
 }
 
-// Ok is offered only while the path field names a folder; Enter in the field
-// is Ok too, and then the field may name none.
+// Ok is offered only while the path field names a folder; the folder is
+// looked at again, as it may have gone since the field was typed in.
 void FolderChooser::okClicked()
 {
     if (!QFileInfo(pathField->text()).isDir())
