@@ -245,6 +245,17 @@ TEST_F(FolderTree, NewFolderMakesAFolderThatIsNamedInTheTree)
     ASSERT_EQ(desktop->messages.size(), 1);
     EXPECT_EQ(desktop->messages[0].text,
               "The folder " + session.path("films/New Folder (2)") + " cannot be renamed to old.");
+
+    // Where no folder can be made, not even by root, the user is told so.
+    choose(
+        [](FolderChooser& shown) {
+            shown.newFolderButton->click();
+            EXPECT_EQ(shown.pathField->text(), "/proc");
+            shown.cancelButton->click();
+        },
+        "/proc");
+    ASSERT_EQ(desktop->messages.size(), 2);
+    EXPECT_EQ(desktop->messages[1].text, "The folder /proc/New Folder cannot be made.");
 }
 
 // Only Ok chooses a folder: the other ways to close the chooser give none,
