@@ -17,6 +17,8 @@ packages=(
   xvfb xauth libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core
   # The Chinese words of the window and of the pictures the build draws.
   fonts-wqy-microhei
+  # Qt's own dialogs in the user's language.
+  qt6-translations-l10n
   # The install tests validate the desktop entry and the AppStream record,
   # ask xdg-mime which program opens videos, read the manual page, and check
   # the Debian package with lintian.

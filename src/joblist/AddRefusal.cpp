@@ -2,6 +2,8 @@
 
 #include "platform/FixedTexts.h"
 
+#include <QStringList>
+
 AddRefusal AddRefusal::notMedia()
 {
     return {Kind::NotMedia, translated("not a media file that the encoder can read")};
@@ -25,4 +27,14 @@ QString refusalReport(const QString& shownName, const AddRefusal& refusal)
     if (refusal.kind == AddRefusal::Kind::NotMedia)
         return translated("%1 is not support!").arg(shownName);
     return shownName + QStringLiteral(": ") + refusal.reason;
+}
+
+QString refusalsReport(const QList<RefusedFile>& files)
+{
+    if (files.size() == 1)
+        return refusalReport(files[0].shownName, files[0].refusal);
+    QStringList lines{translated("%1 files could not be added:").arg(files.size())};
+    for (const RefusedFile& file : files)
+        lines.append(refusalReport(file.shownName, file.refusal));
+    return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Why adding leaves a file out, with the reason in words in the user's
@@ -25,3 +26,13 @@ struct AddRefusal {
 // file that is no media, else the name and the reason ("clip.avi: permission
 // denied").
 QString refusalReport(const QString& shownName, const AddRefusal& refusal);
+
+// A file left out, by the name a report shows for it.
+struct RefusedFile {
+    QString shownName;
+    AddRefusal refusal;
+};
+
+// The one report of the files an add left out: a single file's report alone,
+// or a line saying how many, then each file's report on a line of its own.
+QString refusalsReport(const QList<RefusedFile>& files);

@@ -27,18 +27,17 @@ QString addingSummaryText(const FileAdder::Summary& summary, const QStringList& 
     QString text;
     if (summary.added == 0)
         text = translated("No files added.");
-    else if (summary.alreadyListed == 0)
-        text = summary.added == 1 ? translated("Added 1 file.") : translated("Added %1 files.").arg(summary.added);
-    else if (summary.added == 1)
-        text = translated("Added 1 file, which was already in the list.");
     else
-        text = translated("Added %1 files, %2 of them already in the list.")
-                   .arg(summary.added)
-                   .arg(summary.alreadyListed);
+        text = summary.added == 1 ? translated("Added 1 file.") : translated("Added %1 files.").arg(summary.added);
+    // The skipped files are sentences of their own, which each language
+    // joins to the first as it writes sentences.
+    if (summary.alreadyListed == 1)
+        text = translated("%1 1 file skipped because it is already in the list.").arg(text);
+    else if (summary.alreadyListed > 1)
+        text = translated("%1 %2 files skipped because they are already in the list.")
+                   .arg(text, QString::number(summary.alreadyListed));
     if (skipped.isEmpty())
         return text;
-    // The skipped files are a sentence of their own, which each language
-    // joins to the first as it writes sentences.
     if (skipped.size() == 1)
         return translated("%1 1 file skipped because its type is not scanned (%2).").arg(text, typesOf(skipped));
     return translated("%1 %2 files skipped because their type is not scanned (%3).")

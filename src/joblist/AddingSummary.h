@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The hint line's words when an add has ended: how many files were added,
-// how many of them were listed already, and how many files a folder scan left
-// because their type is not one it takes (with those types):
-// "Added 5 files, 1 of them already in the list. 3 files skipped because their
-// type is not scanned (.mkv, .txt)."
+// how many were left out because the list holds them, and how many files a
+// folder scan left because their type is not one it takes (with those types):
+// "Added 5 files. 1 file skipped because it is already in the list. 3 files
+// skipped because their type is not scanned (.jpg, .txt)."
 QString addingSummaryText(const FileAdder::Summary& summary, const QStringList& skipped);

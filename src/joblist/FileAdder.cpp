@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include <dirent.h>
@@ -23,6 +24,13 @@
 namespace {
 
 bool isDenial(int error) { return error == EACCES || error == EPERM; }
+
+// A folder is never a file to add, even one named like a film ("sub.avi").
+bool isFolder(const QByteArray& systemPath)
+{
+    struct stat status {};
+    return ::stat(systemPath.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 // Whether the system refuses this program the reading of a file or folder,
 // or the way to it. A file or folder is opened, not judged by its modes, so
@@ -41,6 +49,17 @@ bool readDenied(const QString& path)
         return isDenial(errno);
     ::close(descriptor);
     return false;
+}
+
+// A file as the system knows it, whatever the way to it.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FileIdentity> identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
 }
 
 } // namespace
@@ -68,12 +87,14 @@ FileAdder::Scan FileAdder::folderEntries(const QString& folder)
         const QString name = QFile::decodeName(entry->d_name);
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
+        const QByteArray systemPath = systemPrefix + entry->d_name;
+        if (isFolder(systemPath))
+            continue;
         // Only a name that text cannot hold needs its bytes.
-        const QByteArray systemPath =
-            QFile::encodeName(name) == entry->d_name ? QByteArray() : systemPrefix + entry->d_name;
+        const bool carried = QFile::encodeName(name) == entry->d_name;
         if (folderScanAccepts(name))
-            scan.entries.append({prefix + name, name, systemPath});
-        else if (!QFileInfo(prefix + name).isDir())
+            scan.entries.append({prefix + name, name, carried ? QByteArray() : systemPath});
+        else
             scan.skipped.append(name);
     }
     ::closedir(folderStream);
@@ -112,6 +133,7 @@ bool FileAdder::add(QList<Entry> entries)
         return false;
     m_run = Run{std::move(entries)};
     m_summary = {};
+    m_refusedFiles.clear();
     probeNext();
     return true;
 }
@@ -125,6 +147,11 @@ void FileAdder::probeNext()
         if (!reachFirst())
             continue;
         const QString path = m_run->entries.first().sourcePath;
+        if (listed(path)) {
+            m_run->entries.removeFirst();
+            ++m_summary.alreadyListed;
+            continue;
+        }
         if (readDenied(path)) {
             refuseFirst(AddRefusal::permissionDenied());
             continue;
@@ -167,6 +194,7 @@ void FileAdder::refuseFirst(const AddRefusal& refusal)
 {
     const Entry entry = m_run->entries.takeFirst();
     m_run->secondAttempt = false;
+    m_refusedFiles.append({entry.shownName, refusal});
     emit refused(entry.shownName, refusal);
 }
 
@@ -201,8 +229,6 @@ void FileAdder::probed(const ProbeOutcome& outcome)
     } else {
         m_run->entries.removeFirst();
         m_run->secondAttempt = false;
-        if (listed(entry.sourcePath))
-            ++m_summary.alreadyListed;
         const RowId id = m_files.append(file->caption, file->info, file->times);
         ++m_summary.added;
         emit added(id, entry.shownName);
@@ -212,10 +238,17 @@ void FileAdder::probed(const ProbeOutcome& outcome)
         probeNext();
 }
 
+// The same file reached another way (a link, "..", a second slash) is the
+// same file: it would be converted twice into names that differ by a number.
+// Files are told apart by the system, not by their names, which a link made
+// for a name that is not UTF-8 would blur.
 bool FileAdder::listed(const QString& sourcePath) const
 {
+    const std::optional<FileIdentity> file = identityOf(sourcePath);
+    if (!file)
+        return false; // not there: the probe says why
     for (int row = 0; row < m_files.count(); ++row) {
-        if (m_files.file(m_files.idAt(row))->facts.SourcePath == sourcePath)
+        if (identityOf(m_files.file(m_files.idAt(row))->facts.SourcePath) == file)
             return true;
     }
     return false;

@@ -15,7 +15,8 @@ class ProbeRunner;
 struct ProbeOutcome;
 
 // Adds files to the list: each is probed in turn, on the event loop, and
-// appended as a checked file once its probe makes sense of it. A file that
+// appended as a checked file once its probe makes sense of it. A file the
+// list holds already is left out without a probe. A file that
 // fails is tried once more (not after a probe that stalled) and then
 // reported with the reason; one that may not be read is reported without a
 // probe. No file number is held across a probe, so the list may change
@@ -41,13 +42,13 @@ public:
     // How the last add went.
     struct Summary {
         int added = 0;
-        int alreadyListed = 0; // added, though a file of the same path was listed
+        int alreadyListed = 0; // left out: the same file is in the list
     };
 
     FileAdder(FileListModel& files, ProbeRunner& probe, QObject* parent = nullptr);
 
     // The entries of a folder that adding a folder takes: one level, every
-    // kind of entry whose name has one of the scanned video types. A folder
+    // entry but a folder whose name has one of the media types. A folder
     // that may not be read is an entry itself, which adding reports.
     static Scan folderEntries(const QString& folder);
     static QList<Entry> fileEntries(const QStringList& sourcePaths);
@@ -62,6 +63,8 @@ public:
     bool isAdding() const { return m_run.has_value(); }
     // The running add's, or the last one's.
     const Summary& summary() const { return m_summary; }
+    // The running add's files left out, or the last one's, in order.
+    const QList<RefusedFile>& refusedFiles() const { return m_refusedFiles; }
 
 signals:
     void probing(const QString& shownName);
@@ -95,5 +98,6 @@ private:
     ProbeRunner& m_probe;
     std::optional<Run> m_run;
     Summary m_summary;
+    QList<RefusedFile> m_refusedFiles;
     NameLinks m_links;
 };

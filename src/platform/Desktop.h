@@ -27,6 +27,7 @@ public:
         QString caption;
         QStringList filters; // "Description (patterns)" entries, in order
         bool showHidden = true;
+        QString folder; // where the dialog opens; empty for the dialog's own choice
     };
     // The chosen files in the dialog's order; empty when cancelled.
     virtual QStringList openFiles(QWidget* parent, const OpenFilesRequest& request) = 0;

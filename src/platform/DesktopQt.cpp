@@ -65,6 +65,8 @@ QStringList DesktopQt::openFiles(QWidget* parent, const OpenFilesRequest& reques
     dialog.setNameFilters(request.filters);
     if (request.showHidden)
         dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

@@ -4,6 +4,9 @@
 #include "profiles/ProfileCatalogue.h"
 #include "shell/ProgramNames.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <iterator>
 
@@ -20,7 +23,17 @@ constexpr Key Category{"profiles", "selcetindex"};
 constexpr Key Profile{"profiles", "selcetsubindex"};
 constexpr Key Finish{"profiles", "FinishSelcet"};
 constexpr Key Jobs{"output", "jobs"};
+constexpr Key LastAddFolder{"input", "lastfolder"};
 constexpr int DefaultCategory = 1;
+
+// The folder the desktop names for videos (XDG_VIDEOS_DIR of user-dirs.dirs,
+// as xdg-user-dir reads it), else the home folder's Videos.
+QString videosFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    const QString chosen = folder.isEmpty() ? QDir::homePath() + QStringLiteral("/Videos") : folder;
+    return chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
+}
 } // namespace
 
 MainSettings::MainSettings(const QString& path) : m_file(path) {}
@@ -30,7 +43,7 @@ bool MainSettings::audioPanelFirst() const { return m_file.readBool(AudioPanel.s
 
 QString MainSettings::outputFolder() const
 {
-    return m_file.readString(OutputPath.section, OutputPath.name, defaultOutputFolder());
+    return m_file.readString(OutputPath.section, OutputPath.name, videosFolder());
 }
 
 int MainSettings::category() const { return m_file.readInteger(Category.section, Category.name, DefaultCategory); }
@@ -54,6 +67,11 @@ int MainSettings::jobChoice() const
     return std::ranges::find(OfferedJobCounts, choice) != std::end(OfferedJobCounts) ? choice : AutomaticJobs;
 }
 
+QString MainSettings::lastAddFolder() const
+{
+    return m_file.readString(LastAddFolder.section, LastAddFolder.name, {});
+}
+
 void MainSettings::save(const SavedSettings& state)
 {
     m_file.writeString(OutputPath.section, OutputPath.name, state.outputFolder);
@@ -63,4 +81,5 @@ void MainSettings::save(const SavedSettings& state)
     m_file.writeBool(VideoPanel.section, VideoPanel.name, state.videoPanelFirst);
     m_file.writeBool(AudioPanel.section, AudioPanel.name, state.audioPanelFirst);
     m_file.writeInteger(Jobs.section, Jobs.name, state.jobChoice);
+    m_file.writeString(LastAddFolder.section, LastAddFolder.name, state.lastAddFolder);
 }

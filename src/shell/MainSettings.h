@@ -16,6 +16,7 @@ struct SavedSettings {
     bool videoPanelFirst = true;
     bool audioPanelFirst = true;
     int jobChoice = AutomaticJobs; // the files a batch converts at once
+    QString lastAddFolder; // where files or a folder were last added from
 };
 
 // The main settings file: the few global preferences, read once at start-up
@@ -28,6 +29,8 @@ public:
     // number is missing.
     bool videoPanelFirst() const;
     bool audioPanelFirst() const;
+    // The user's videos folder (the desktop's, else ~/Videos) until one is
+    // chosen.
     QString outputFolder() const;
     int category() const;
     int profile(int fallback) const;
@@ -38,6 +41,8 @@ public:
     int finishAction() const;
     // AutomaticJobs or one of the OfferedJobCounts; Automatic for any other.
     int jobChoice() const;
+    // Empty until files have been added once.
+    QString lastAddFolder() const;
 
     // Writes the keys in their fixed order; a failed write throws and leaves
     // the keys after it unwritten.

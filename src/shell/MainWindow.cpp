@@ -208,9 +208,6 @@ void MainWindow::connectOwners()
     connect(&m_player, &PreviewPlayer::stateChanged, this, guarded([this] { updateCommandStates(); }));
     connect(&m_adder, &FileAdder::probing, this,
             guarded([this](const QString& name) { showHint(translated("Adding %1").arg(name)); }));
-    connect(&m_adder, &FileAdder::refused, this, guarded([](const QString& name, const AddRefusal& refusal) {
-                desktop().message(Desktop::Box::Information, refusalReport(name, refusal), Desktop::Buttons::Ok);
-            }));
     connect(&m_adder, &FileAdder::cannotAdd, this, guarded([](const QString& why, const QStringList&) {
                 desktop().message(Desktop::Box::Warning, why, Desktop::Buttons::Ok);
             }));
@@ -331,6 +328,7 @@ void MainWindow::loadSettings()
                        m_mainSettings->audioPanelFirst());
     m_outputFolder = m_mainSettings->outputFolder();
     m_outputFolderEdit->setText(m_outputFolder);
+    m_lastAddFolder = m_mainSettings->lastAddFolder();
     selectStartProfile(m_mainSettings->startProfile(m_location.exeFileName));
     m_chooser->showSelectedRow(m_profiles.slot());
     m_finishAction = m_mainSettings->finishAction();
@@ -370,7 +368,7 @@ void MainWindow::saveSettings()
     if (!m_mainSettings)
         return; // the window closed before its settings were ever loaded
     m_mainSettings->save({m_outputFolder, m_profiles.slot(), m_chooser->category(), m_finishAction,
-                          m_chooser->videoPanelFirst(), m_chooser->audioPanelFirst(), m_jobChoice});
+                          m_chooser->videoPanelFirst(), m_chooser->audioPanelFirst(), m_jobChoice, m_lastAddFolder});
     m_mainSettings.reset();
 }
 

@@ -240,6 +240,7 @@ private:
     int m_jobChoice = AutomaticJobs;
     bool m_clickAfterAdding = false;
     QStringList m_skippedByScan; // of the add that runs
+    QString m_lastAddFolder; // where the add dialogs open
     QString m_lastBatchLog;
     QString m_lastBatchLogError;
     bool m_startedUp = false;

@@ -128,10 +128,13 @@ void MainWindow::addFiles()
 {
     if (!mayAdd())
         return;
-    const QStringList files = desktop().openFiles(this, {translated("Open"), addFilesDialogFilters(), true});
+    const QStringList files =
+        desktop().openFiles(this, {translated("Open"), addFilesDialogFilters(), true, m_lastAddFolder});
     // A cancelled dialog adds nothing, but it still ends as a click would.
-    if (!files.isEmpty())
+    if (!files.isEmpty()) {
+        m_lastAddFolder = QFileInfo(files.first()).absolutePath();
         showList();
+    }
     addEntries(FileAdder::fileEntries(files), true);
 }
 
@@ -139,9 +142,10 @@ void MainWindow::addFolder()
 {
     if (!mayAdd())
         return;
-    const std::optional<QString> folder = m_folderChooser->choose(translated(FolderCaption));
+    const std::optional<QString> folder = m_folderChooser->choose(translated(FolderCaption), m_lastAddFolder);
     if (!folder)
         return;
+    m_lastAddFolder = *folder;
     showList();
     FileAdder::Scan scan = FileAdder::folderEntries(*folder);
     addEntries(std::move(scan.entries), false, std::move(scan.skipped));
@@ -190,6 +194,16 @@ void MainWindow::addingEnded()
     // During a conversion the hint line shows the encoder's status.
     if (!m_batch.isRunning())
         showHint(addingSummaryText(m_adder.summary(), m_skippedByScan));
+    // The files left out are reported together, once the add has ended and
+    // its last signal has returned.
+    if (!m_adder.refusedFiles().isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            guarded([report = refusalsReport(m_adder.refusedFiles())] {
+                desktop().message(Desktop::Box::Information, report, Desktop::Buttons::Ok);
+            }),
+            Qt::QueuedConnection);
+    }
     if (m_files.count() > 0 && m_fileList->selectedFile() == NoRow)
         m_fileList->selectOnly(m_files.idAt(0));
     if (m_clickAfterAdding)
@@ -272,7 +286,11 @@ void MainWindow::showProperties()
 
 void MainWindow::chooseOutputFolder()
 {
-    if (const std::optional<QString> folder = m_folderChooser->choose(m_messages.text(Messages::OutputFolderCaption))) {
+    // The chooser opens at the folder the box names, as a run would take it.
+    const QString shown =
+        m_outputFolderEdit->text().trimmed().isEmpty() ? m_outputFolder : outputFolderPath(m_outputFolderEdit->text());
+    if (const std::optional<QString> folder =
+            m_folderChooser->choose(m_messages.text(Messages::OutputFolderCaption), shown)) {
         m_outputFolder = *folder;
         m_outputFolderEdit->setText(m_outputFolder);
     }

@@ -39,11 +39,6 @@ QString settingsFolder()
     return withSeparator(QDir::homePath() + QStringLiteral("/.config"));
 }
 
-QString defaultOutputFolder()
-{
-    return withSeparator(QDir::homePath()) + QStringLiteral("My Video/");
-}
-
 ProgramLocation programLocation(const QString& startedAs, const QString& executable)
 {
     const QFileInfo real(executable);

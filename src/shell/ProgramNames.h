@@ -21,9 +21,6 @@ QString profileSettingsFileName(const QString& appBaseName);
 // with a trailing separator.
 QString settingsFolder();
 
-// "My Video/" in the user's home folder.
-QString defaultOutputFolder();
-
 // Where the running program is: its folder (with a trailing separator) and the
 // name it was started by.
 struct ProgramLocation {

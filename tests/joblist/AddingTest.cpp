@@ -18,11 +18,6 @@
 
 namespace {
 
-QSet<QString> asSet(const QStringList& list)
-{
-    return QSet<QString>(list.cbegin(), list.cend());
-}
-
 TEST_F(JobListWindow, FilesFromTheDialogBecomeRowsAndTheFirstIsClicked)
 {
     start();
@@ -30,9 +25,10 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeRowsAndTheFirstIsClicked)
     const QString avi = copyClip(Clip::Mpeg4Mp3Avi, in + "clip.avi");
     const QString notes = writeFile(in + "notes.avi", "not a film\n");
     const QString wav = copyClip(Clip::Wav, in + "Grüße.wav");
+    const QString broken = writeFile(in + "broken.mp4", QByteArray(4000, '\0'));
     EXPECT_FALSE(lv().isVisible()) << "the list shows from the first confirmed dialog on";
 
-    addFiles({avi, notes, wav});
+    addFiles({avi, notes, wav, broken});
 
     ASSERT_EQ(desktop->fileRequests.size(), 1);
     EXPECT_EQ(desktop->fileRequests[0].filters, addFilesDialogFilters());
@@ -42,8 +38,11 @@ TEST_F(JobListWindow, FilesFromTheDialogBecomeRowsAndTheFirstIsClicked)
     EXPECT_EQ(column(FileListModel::FrameSizeColumn), QStringList({"640x480", "320x240"}));
     EXPECT_EQ(column(FileListModel::TimeColumn), QStringList(2, "00:00:03"));
     EXPECT_EQ(column(FileListModel::StatusColumn), QStringList(2, "Status"));
+    // The files left out are one report, once the add is over.
     ASSERT_EQ(desktop->messages.size(), 1);
-    EXPECT_EQ(desktop->messages[0].text, "notes.avi is not support!");
+    EXPECT_EQ(desktop->messages[0].text, "2 files could not be added:\n"
+                                         "notes.avi is not support!\n"
+                                         "broken.mp4 is not support!");
     EXPECT_EQ(desktop->messages[0].box, Desktop::Box::Information);
     EXPECT_EQ(desktop->messages[0].buttons, Desktop::Buttons::Ok);
 
@@ -96,14 +95,20 @@ TEST_F(JobListWindow, CancellingTheDialogAddsNothingButSelectsTheFirstRow)
     EXPECT_EQ(main().skinObjects().fileLength->text(), "00:00:10");
 }
 
+// A folder gives every media type the file dialog offers, as phones and
+// players leave them; a folder named like a film is a folder, and a file
+// listed already is not listed again.
 TEST_F(JobListWindow, TheFolderCommandAddsWhatTheScanTakes)
 {
     start();
     const QString scan = folder("scan");
     copyClip(Clip::Mpeg4Mp3Avi, scan + "one.AVI");
     copyClip(Clip::H264AacMp4, scan + "two.mp4");
-    copyClip(Clip::H264AacMp4, scan + "three.mov");
+    copyClip(Clip::PhoneH264AacMp4, scan + "IMG_0001.MOV");
+    copyClip(Clip::Mkv, scan + "four.mkv");
+    copyClip(Clip::Mp3, scan + "song.mp3");
     writeFile(scan + "fake.wmv", "not a film");
+    writeFile(scan + "notes.txt", "not a film");
     QDir().mkpath(scan + "sub.avi");
     copyClip(Clip::Mpeg4Mp3Avi, scan + "sub.avi/inner.avi");
 
@@ -111,16 +116,24 @@ TEST_F(JobListWindow, TheFolderCommandAddsWhatTheScanTakes)
     addFolder(scan);
     EXPECT_EQ(desktop->execTitles, QStringList({"File Directory"}));
     EXPECT_TRUE(lv().isVisible());
-    EXPECT_EQ(captions(), QStringList({"one", "two"})) << "in name order";
+    EXPECT_EQ(captions(), QStringList({"four", "IMG_0001", "one", "song", "two"})) << "in name order";
     EXPECT_EQ(main().skinObjects().hint->text(),
-              "Added 2 files. 1 file skipped because its type is not scanned (.mov).");
-    EXPECT_EQ(asSet(reports()), QSet<QString>({"fake.wmv is not support!", "sub.avi is not support!"}));
-    EXPECT_EQ(asSet(sourcePaths()), QSet<QString>({scan + "one.AVI", scan + "two.mp4"}));
+              "Added 5 files. 1 file skipped because its type is not scanned (.txt).");
+    EXPECT_EQ(reports(), QStringList({"fake.wmv is not support!"}));
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_TRUE(button("bt_remove").isEnabled());
     // Unlike adding files, adding a folder does not end as a click would.
     EXPECT_EQ(main().player().previewFile(), NoRow);
     EXPECT_EQ(main().skinObjects().fileLength->text(), lengthBefore);
+
+    // The same folder again: nothing is listed twice.
+    desktop->messages.clear();
+    addFolder(scan);
+    EXPECT_EQ(files().count(), 5);
+    EXPECT_EQ(main().skinObjects().hint->text(),
+              "No files added. 5 files skipped because they are already in the list. 1 file skipped because its "
+              "type is not scanned (.txt).");
+    EXPECT_EQ(reports(), QStringList({"fake.wmv is not support!"}));
 
     // A folder with nothing the scan knows adds and reports nothing, but
     // the list shows from a chosen folder on.
@@ -128,7 +141,7 @@ TEST_F(JobListWindow, TheFolderCommandAddsWhatTheScanTakes)
     lv().hide();
     lv().clearSelection();
     addFolder(folder("scan/sub.avi/nothing here"));
-    EXPECT_EQ(files().count(), 2);
+    EXPECT_EQ(files().count(), 5);
     EXPECT_TRUE(desktop->messages.isEmpty());
     EXPECT_EQ(main().skinObjects().hint->text(), "No files added.");
     EXPECT_TRUE(lv().isVisible());

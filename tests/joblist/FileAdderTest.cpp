@@ -273,8 +273,9 @@ TEST_F(Adding, AFileWhoseNameIsNotUtf8IsAddedThroughALink)
     add(FileAdder::folderEntries(in).entries);
     qunsetenv("TMPDIR");
     EXPECT_EQ(reports, QStringList({shown, shown}));
-    EXPECT_EQ(captions(), QStringList({caption, caption, "good", "good"}));
-    EXPECT_EQ(encoderRuns(programDir).size(), 4) << "neither was probed";
+    EXPECT_EQ(captions(), QStringList({caption, caption, "good"})) << "good.avi is listed already";
+    EXPECT_EQ(adder->summary().alreadyListed, 1);
+    EXPECT_EQ(encoderRuns(programDir).size(), 3) << "nothing was probed";
 }
 
 // Root reads a file whatever its modes say; a user may not. The test gives up
@@ -380,18 +381,20 @@ TEST_F(Adding, AProbeThatStallsIsEndedAtItsDeadlineAndReportedWithoutASecondAtte
     EXPECT_TRUE(noEncoderLeft());
 }
 
-TEST_F(Adding, AFolderGivesItsEntriesOfTheScannedTypesOneLevelDeep)
+TEST_F(Adding, AFolderGivesItsEntriesOfTheMediaTypesOneLevelDeep)
 {
     const QString scan = folder("scan");
-    for (const char* name : {"one.AVI", "two.mp4", "three.mov", "four.mkv", "noext", "notes.txt", ".hidden.wmv",
-                             "sub.avi/inner.avi", "sub.avi/deeper.mpg"}) {
+    for (const char* name : {"one.AVI", "two.mp4", "three.mov", "four.mkv", "song.Mp3", "noext", "notes.txt",
+                             ".hidden.wmv", "sub.avi/inner.avi", "sub.avi/deeper.mpg"}) {
         QDir().mkpath(QFileInfo(scan + name).absolutePath());
         writeFile(scan + name, "x");
     }
     ASSERT_EQ(mkfifo(QFile::encodeName(scan + "pipe.asf").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(scan + "sub.avi", scan + "link.mp4"));
 
-    // Every kind of entry is taken, a folder and a pipe too: adding reports them.
-    const QSet<QString> names{"one.AVI", "two.mp4", ".hidden.wmv", "sub.avi", "pipe.asf"};
+    // A pipe is taken, and adding reports it; a folder, or a link to one, is
+    // a folder whatever its name.
+    const QSet<QString> names{"one.AVI", "two.mp4", "three.mov", "four.mkv", "song.Mp3", ".hidden.wmv", "pipe.asf"};
     for (const QString& given : {scan, scan.chopped(1)}) {
         SCOPED_TRACE(given.toStdString());
         QSet<QString> shown;
@@ -401,8 +404,8 @@ TEST_F(Adding, AFolderGivesItsEntriesOfTheScannedTypesOneLevelDeep)
         }
         EXPECT_EQ(shown, names);
     }
-    EXPECT_EQ(FileAdder::folderEntries(scan).skipped, QStringList({"four.mkv", "noext", "notes.txt", "three.mov"}))
-        << "the files left for their type, in name order; the folder is taken";
+    EXPECT_EQ(FileAdder::folderEntries(scan).skipped, QStringList({"noext", "notes.txt"}))
+        << "the files left for their type, in name order; no folder";
     EXPECT_TRUE(FileAdder::folderEntries(scan + "sub.avi/none").entries.isEmpty());
     EXPECT_TRUE(FileAdder::folderEntries(folder("empty")).entries.isEmpty());
 
@@ -492,18 +495,29 @@ TEST_F(Adding, AReportMayStopTheAdd)
     EXPECT_EQ(files.count(), 0);
 }
 
-TEST_F(Adding, AFileMayBeAddedTwiceAndNothingIsAnAdd)
+// However a listed file is reached again (the same path, "..", a link), it
+// is not listed twice nor probed again; a missing file is still reported.
+TEST_F(Adding, AFileIsListedOnceAndNothingIsAnAdd)
 {
     startWithStandInEncoder();
-    const QStringList paths = describedFiles("in", {"a.avi"});
-    addFiles({paths[0], paths[0]});
-    ASSERT_EQ(files.count(), 2);
-    EXPECT_NE(files.idAt(0), files.idAt(1));
-    EXPECT_EQ(facts(1).SourcePath, paths[0]);
+    const QStringList paths = describedFiles("in", {"a.avi", "b.avi"});
+    ASSERT_TRUE(QFile::link(paths[0], session.path("link.avi")));
+    addFiles({paths[0], paths[0], session.path("in/../in/a.avi"), session.path("link.avi"), paths[1]});
+    EXPECT_EQ(captions(), QStringList({"a", "b"}));
+    EXPECT_EQ(adder->summary().added, 2);
+    EXPECT_EQ(adder->summary().alreadyListed, 3);
+    EXPECT_EQ(encoderRuns(programDir), paths);
+
+    QFile::remove(paths[1]);
+    addFiles({paths[1], paths[0]});
+    EXPECT_EQ(files.count(), 2);
+    EXPECT_EQ(adder->summary().added, 0);
+    EXPECT_EQ(adder->summary().alreadyListed, 1);
+    EXPECT_EQ(reports, QStringList({"b.avi"})) << "a file gone is no file listed";
 
     EXPECT_TRUE(adder->add({}));
     EXPECT_FALSE(adder->isAdding());
-    EXPECT_EQ(finishes, 2) << "an add of nothing is over at once";
+    EXPECT_EQ(finishes, 3) << "an add of nothing is over at once";
 }
 
 TEST(NameOrder, AsPeopleReadNames)
@@ -527,15 +541,33 @@ TEST(AddingSummary, HowManyWereAddedListedAlreadyAndSkipped)
         {{0, 0}, {}, "No files added."},
         {{1, 0}, {}, "Added 1 file."},
         {{5, 0}, {}, "Added 5 files."},
-        {{1, 1}, {}, "Added 1 file, which was already in the list."},
-        {{4, 1}, {}, "Added 4 files, 1 of them already in the list."},
-        {{3, 3}, {}, "Added 3 files, 3 of them already in the list."},
-        {{2, 0}, {"a.mov"}, "Added 2 files. 1 file skipped because its type is not scanned (.mov)."},
-        {{0, 0}, {"b.TXT", "a.mov", "c.txt", "README"},
-         "No files added. 4 files skipped because their type is not scanned (.mov, .txt, no type)."},
+        {{0, 1}, {}, "No files added. 1 file skipped because it is already in the list."},
+        {{4, 1}, {}, "Added 4 files. 1 file skipped because it is already in the list."},
+        {{1, 2}, {}, "Added 1 file. 2 files skipped because they are already in the list."},
+        {{2, 0}, {"a.txt"}, "Added 2 files. 1 file skipped because its type is not scanned (.txt)."},
+        {{0, 0}, {"b.TXT", "a.jpg", "c.txt", "README"},
+         "No files added. 4 files skipped because their type is not scanned (.jpg, .txt, no type)."},
+        {{3, 2}, {"a.jpg"},
+         "Added 3 files. 2 files skipped because they are already in the list. 1 file skipped because its type is "
+         "not scanned (.jpg)."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(addingSummaryText(c.summary, c.skipped), c.text);
+}
+
+// The files an add leaves out are one report: one file as it always was,
+// several under a line that counts them, each with its reason.
+TEST(AddRefusal, TheFilesLeftOutAreOneReport)
+{
+    const QList<RefusedFile> one{{"notes.avi", AddRefusal::notMedia()}};
+    EXPECT_EQ(refusalsReport(one), "notes.avi is not support!");
+    const QList<RefusedFile> three{{"notes.avi", AddRefusal::notMedia()},
+                                   {"locked.avi", AddRefusal::permissionDenied()},
+                                   {"stalls.mov", AddRefusal::timedOut(20000)}};
+    EXPECT_EQ(refusalsReport(three), "3 files could not be added:\n"
+                                     "notes.avi is not support!\n"
+                                     "locked.avi: permission denied\n"
+                                     "stalls.mov: could not be read within 20 s");
 }
 
 } // namespace

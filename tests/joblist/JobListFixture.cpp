@@ -4,6 +4,7 @@
 #include "shell/Language.h"
 #include "skin/ImageButton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -80,6 +81,7 @@ void JobListWindow::addFolder(const QString& folder)
 void JobListWindow::waitForTheAdd()
 {
     EXPECT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }, 120000));
+    QCoreApplication::processEvents(); // the report of the files left out follows the add
 }
 
 void JobListWindow::addDescribed(const QList<std::pair<QString, QString>>& captionsAndDurations)

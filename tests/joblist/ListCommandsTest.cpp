@@ -225,7 +225,9 @@ struct BusyList : JobListWindow {
     {
         start();
         const QString clip = testClip(Clip::SmallH264AacMp4, 300);
-        addFiles({clip, clip});
+        const QString second = folder("in") + "second.mp4";
+        ASSERT_TRUE(QFile::copy(clip, second));
+        addFiles({clip, second});
         ASSERT_EQ(files().count(), 2);
         desktop->messages.clear();
     }

@@ -135,8 +135,8 @@ TEST_F(Installed, TheEntryClaimsTheMediaTypesTheProgramReads)
     const QStringList claimed = entryValue(root() + "/share/applications/videoconverter.desktop", "MimeType")
                                     .split(';', Qt::SkipEmptyParts);
     const QMimeDatabase types;
-    for (const FileTypeFilter& filter : AddFilesFilters) {
-        for (const QString& pattern : QString::fromLatin1(filter.patterns).split(';', Qt::SkipEmptyParts)) {
+    for (const FileTypeFilter& filter : addFilesFilters()) {
+        for (const QString& pattern : filter.patterns.split(';', Qt::SkipEmptyParts)) {
             if (pattern == "*.*")
                 continue;
             const QList<QMimeType> candidates = types.mimeTypesForFileName("x." + pattern.section('.', -1));

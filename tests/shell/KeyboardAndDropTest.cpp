@@ -292,14 +292,14 @@ TEST_F(KeysAndDrops, DroppedFilesAndFoldersAreAddedAsTheAddCommandsAddThem)
     ASSERT_TRUE(drop({loose[1], session.path("folder"), loose[0]}));
     ASSERT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }));
     EXPECT_TRUE(lv().isVisible());
-    EXPECT_EQ(captions(), QStringList({"loose 10", "clip 1", "Clip 9", "clip 10", "loose 2"}))
+    EXPECT_EQ(captions(), QStringList({"loose 10", "clip 1", "Clip 9", "clip 10", "film", "loose 2"}))
         << "in the order dropped, a folder's entries in name order";
-    EXPECT_EQ(hint(), "Added 5 files. 3 files skipped because their type is not scanned (.jpg, .mkv, .txt).");
+    EXPECT_EQ(hint(), "Added 6 files. 2 files skipped because their type is not scanned (.jpg, .txt).");
 
     ASSERT_TRUE(drop({loose[0]}, &main().canvas()));
     ASSERT_TRUE(waitUntil([this] { return !main().adder().isAdding(); }));
-    EXPECT_EQ(files().count(), 6) << "a file already listed is added again, and nothing is asked";
-    EXPECT_EQ(hint(), "Added 1 file, which was already in the list.");
+    EXPECT_EQ(files().count(), 6) << "a file already listed is not added again, and nothing is asked";
+    EXPECT_EQ(hint(), "No files added. 1 file skipped because it is already in the list.");
     EXPECT_TRUE(desktop->messages.isEmpty());
 
     EXPECT_FALSE(drop({"https://example.org/film.avi"})) << "only files of this computer are taken";

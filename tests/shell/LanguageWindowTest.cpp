@@ -6,6 +6,7 @@
 #include "joblist/FileListView.h"
 #include "profiles/SettingsDialog.h"
 #include "shell/MainWindow.h"
+#include "shell/QtTranslations.h"
 #include "skin/ImageButton.h"
 #include "skin/Pictures.h"
 #include "skin/SkinSurface.h"
@@ -15,6 +16,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -74,6 +79,35 @@ TEST_F(LanguageWindowTest, TheWindowSpeaksGerman)
     const QImage englishButton = start().findChild<ImageButton*>("bt_dvdopen")->grab().toImage();
     EXPECT_EQ(germanButton.size(), englishButton.size());
     EXPECT_NE(germanButton, englishButton);
+}
+
+// Qt's own dialogs (the file dialog of Add files) speak the language of the
+// run, from Debian's Qt translations; an English run loads none.
+TEST(QtTranslations, QtsOwnDialogsSpeakTheLanguageOfTheRun)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    struct Case {
+        UiLanguage language;
+        QString lookIn; // QFileDialog's "Look in:"
+    };
+    const Case cases[] = {
+        {UiLanguage::English, "Look in:"},
+        {UiLanguage::German, "Suchen in:"},
+        {UiLanguage::French, "Voir dans :"},
+        {UiLanguage::Spanish, "Ver en:"},
+        {UiLanguage::Chinese, "查找范围："},
+    };
+    auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
+    for (const Case& c : cases) {
+        UiLanguageScope speaking(c.language);
+        installQtTranslations(app);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), c.lookIn) << languageTag(c.language).toStdString();
+        for (QTranslator* translator : app.findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 // A running batch tells where it stands in the user's language, in the

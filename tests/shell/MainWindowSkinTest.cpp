@@ -266,7 +266,7 @@ TEST_F(SkinnedMain, OutputFolderObjects)
 {
     start();
     click("open");
-    EXPECT_EQ(desktop->openedFolders, QStringList({session.home() + "My Video/"}));
+    EXPECT_EQ(desktop->openedFolders, QStringList({session.home() + "Videos/"}));
 
     const QString chosen = session.path("out");
     QDir().mkpath(chosen);
@@ -328,7 +328,7 @@ TEST_F(SkinnedMain, EveryObjectReachesItsOwnCommand)
         QStringList effects;
         std::function<void(SkinnedMain&)> before = {};
     };
-    const QString outputFolder = session.home() + "My Video/";
+    const QString outputFolder = session.home() + "Videos/";
     const Case cases[] = {
         {"profiles", {"profile chooser"}},
         {"openfiles", {"files dialog Open"}},

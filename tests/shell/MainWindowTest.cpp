@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, FirstStartLoadsDefaults)
     EXPECT_TRUE(main.startedUp());
     EXPECT_EQ(main.chooser().category(), 1);
     EXPECT_EQ(main.profiles().slot(), 27);
-    EXPECT_EQ(main.outputFolder(), session.home() + "My Video/");
+    EXPECT_EQ(main.outputFolder(), session.home() + "Videos/");
     EXPECT_EQ(main.findChild<QLineEdit*>("ed_output")->text(), main.outputFolder());
     EXPECT_TRUE(main.chooser().videoPanelFirst() && main.chooser().audioPanelFirst());
     EXPECT_EQ(main.finishAction(), 0);
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, QuittingWhileIdleSavesWithoutAsking)
     EXPECT_TRUE(main.close());
     EXPECT_TRUE(desktop->messages.isEmpty());
     const IniFile saved(mainIni());
-    EXPECT_EQ(saved.readString("output", "path", ""), session.home() + "My Video/");
+    EXPECT_EQ(saved.readString("output", "path", ""), session.home() + "Videos/");
     EXPECT_EQ(saved.readInteger("profiles", "selcetsubindex", 0), 1);
 }
 

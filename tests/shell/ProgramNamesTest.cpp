@@ -31,7 +31,6 @@ TEST(ProgramNames, FoldersComeFromTheSession)
 {
     TestSession session;
     EXPECT_EQ(settingsFolder(), session.configFolder());
-    EXPECT_EQ(defaultOutputFolder(), session.home() + "My Video/");
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(settingsFolder(), session.home() + ".config/");
 }
