@@ -17,6 +17,8 @@ packages=(
   fonts-wqy-microhei
   # The install test validates the desktop entry.
   desktop-file-utils
+  # The desktop-session tests run a session bus of their own.
+  dbus
 )
 
 missing=()

@@ -86,6 +86,7 @@ TextTable spanishTexts()
         {"Add Folder", "Añadir carpeta"},
         {"Properties", "Propiedades"},
         {"Run Background", "Ejecutar en segundo plano"},
+        {"Show", "Mostrar"},
         {"Exit", "Salir"},
         {"Remove", "Quitar"},
         {"Clear", "Vaciar"},

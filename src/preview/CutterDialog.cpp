@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int BeginColumn = 1;
 constexpr int EndColumn = 2;
@@ -88,6 +91,27 @@ void CutterDialog::listClicked()
     m_display.beginTime->setText(ShownTime(part.begin));
     m_display.endTime->setText(ShownTime(part.end));
     m_display.time->setText(QStringLiteral("00:00:00"));
+    showMarks(file);
+}
+
+void CutterDialog::showMarks(RowId file)
+{
+    const ListedFile* listed = m_files.file(file);
+    if (!listed)
+        return;
+    const Part part = m_parts.value(file);
+    const QRect track = m_display.track->rect();
+    const qint64 duration = listed->times.DurationMs;
+    // A file of unknown length shows its marks at the ends of the track.
+    const auto placeAt = [&](SkinObject* mark, qint64 ms, double otherwise) {
+        const double fraction = duration > 0 ? std::clamp(double(ms) / double(duration), 0.0, 1.0) : otherwise;
+        QRect rect = mark->rect();
+        rect.moveLeft(track.left() + int(std::lround(fraction * track.width())) - rect.width() / 2);
+        mark->setRect(rect);
+    };
+    // An end of 0 in a file of unknown length is the file's end.
+    placeAt(m_display.beginMark, std::min(part.begin, part.end > 0 ? part.end : part.begin), 0.0);
+    placeAt(m_display.endMark, std::max(part.begin, part.end), part.end > 0 ? 0.0 : 1.0);
 }
 
 void CutterDialog::play()
@@ -103,7 +127,13 @@ void CutterDialog::play()
         m_player.togglePause();
     if (m_player.isPlaying())
         return;
-    m_player.playInCutter(file, *videoPanel);
+    // The part as it will be cut: the earlier mark is its begin, and an end
+    // of 0 (a file of unknown length) is the file's end.
+    const Part part = m_parts.value(file);
+    if (part.end == 0)
+        m_player.playInCutter(file, *videoPanel, {part.begin, 0});
+    else
+        m_player.playInCutter(file, *videoPanel, {std::min(part.begin, part.end), std::max(part.begin, part.end)});
 }
 
 int CutterDialog::shownSeconds() const
@@ -124,6 +154,7 @@ void CutterDialog::mark(bool begin)
     (begin ? part.begin : part.end) = now;
     (begin ? m_display.beginTime : m_display.endTime)->setText(ShownTime(now));
     list->topLevelItem(row)->setText(begin ? BeginColumn : EndColumn, ShownTime(now));
+    showMarks(file);
 }
 
 void CutterDialog::markBegin() { mark(true); }

@@ -60,7 +60,7 @@ void PreviewLibrary::setOption(const char* name, const char* value)
     m_library->setOptionString(m_mpv, name, value);
 }
 
-bool PreviewLibrary::play(QWidget& panel, const QString& path)
+bool PreviewLibrary::play(QWidget& panel, const QString& path, const PreviewPart& part)
 {
     close();
     m_error.clear();
@@ -101,6 +101,10 @@ bool PreviewLibrary::play(QWidget& panel, const QString& path)
     // Positions count from the file's start, as the encoder's start does, so
     // that a snapshot or a cut finds the frame shown in any container.
     setOption("rebase-start-time", "yes");
+    if (part.beginMs > 0)
+        setOption("start", QByteArray::number(double(part.beginMs) / 1000, 'f', 3).constData());
+    if (part.endMs > 0)
+        setOption("end", QByteArray::number(double(part.endMs) / 1000, 'f', 3).constData());
     if (const int status = m_library->initialize(m_mpv); status < 0) {
         m_error = translated("The preview player could not start: %1")
                       .arg(QString::fromUtf8(m_library->errorString(status)));

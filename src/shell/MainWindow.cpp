@@ -17,6 +17,7 @@
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
+#include "shell/DesktopSession.h"
 #include "shell/CommandEnabling.h"
 #include "shell/WindowPlacement.h"
 #include "skin/ImageButton.h"
@@ -167,7 +168,9 @@ void MainWindow::createControls()
         pressable->installEventFilter(this);
 
     m_background =
-        new BackgroundMode(this, QIcon(m_location.programDir + QStringLiteral("images/skin/logo.png")));
+        new BackgroundMode(this, QIcon(m_location.programDir + QStringLiteral("images/skin/logo.png")),
+                           {m_menus.pause, m_menus.stop, m_menus.exit});
+    m_desktopSession = new DesktopSession(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), this);
 }
 
 // The dialogs, in the classic order of the program's windows.

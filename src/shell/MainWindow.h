@@ -24,6 +24,7 @@
 class AboutDialog;
 class BackgroundMode;
 class CutterDialog;
+class DesktopSession;
 class FileListView;
 class FolderChooser;
 class ImageButton;
@@ -152,6 +153,7 @@ public:
     SettingsDialog& settingsDialog() const { return *m_settingsDialog; }
     PropertiesDialog& propertiesDialog() const { return *m_propertiesDialog; }
     CutterDialog& cutter() const { return *m_cutter; }
+    BackgroundMode& background() const { return *m_background; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -235,6 +237,7 @@ private:
     FileListView* m_fileList = nullptr;
     ProfileChooser* m_chooser = nullptr;
     BackgroundMode* m_background = nullptr;
+    DesktopSession* m_desktopSession = nullptr;
     QLineEdit* m_outputFolderEdit = nullptr; // ed_output
     QWidget* m_namePanel = nullptr;          // pl_appname
     QLabel* m_namePicture = nullptr;         // img_name
