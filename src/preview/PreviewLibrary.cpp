@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -49,6 +50,14 @@ bool drawsIntoWindows()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// Each preview's player runs threads of its own, and glibc gives new threads
+// arenas of their own (up to eight per core) that keep what they freed, so
+// every preview left its decoded frames and demuxed packets behind: 18 MB a
+// preview over the first ten, 5 MB each after. Two arenas, trimmed when a
+// preview ends, keep the program at the size of its first preview
+// (bench/preview_memory.sh).
+constexpr int PlayerArenas = 2;
+
 } // namespace
 
 PreviewLibrary::PreviewLibrary(QObject* parent) : QObject(parent) {}
@@ -66,6 +75,7 @@ bool PreviewLibrary::play(QWidget& panel, const QString& path, const PreviewPart
     m_error.clear();
     if (!m_library && !(m_library = MpvLibrary::load(m_error)))
         return false;
+    mallopt(M_ARENA_MAX, PlayerArenas);
     m_mpv = m_library->create();
     if (!m_mpv) {
         m_error = translated("The preview player could not be created.");
@@ -125,6 +135,7 @@ void PreviewLibrary::close()
         m_library->setWakeupCallback(m_mpv, nullptr, nullptr);
         m_library->terminateDestroy(m_mpv);
         m_mpv = nullptr;
+        malloc_trim(0);
     }
     delete m_video.data();
 }
