@@ -32,6 +32,12 @@ DesktopSession::~DesktopSession()
         showOnLauncher(0, false);
 }
 
+void DesktopSession::setBuses(const QDBusConnection& sessionBus, const QDBusConnection& systemBus)
+{
+    m_sessionBus = sessionBus;
+    m_systemBus = systemBus;
+}
+
 void DesktopSession::batchStarted()
 {
     ++m_batchNumber;

@@ -18,6 +18,9 @@ public:
     DesktopSession(const QDBusConnection& sessionBus, const QDBusConnection& systemBus, QObject* parent = nullptr);
     ~DesktopSession() override;
 
+    // Speaks on other buses from now on (a test's private one).
+    void setBuses(const QDBusConnection& sessionBus, const QDBusConnection& systemBus);
+
     void batchStarted();
     // How much of the batch is done, 0 to 1.
     void batchProgressed(double done);

@@ -154,6 +154,7 @@ public:
     PropertiesDialog& propertiesDialog() const { return *m_propertiesDialog; }
     CutterDialog& cutter() const { return *m_cutter; }
     BackgroundMode& background() const { return *m_background; }
+    DesktopSession& desktopSession() const { return *m_desktopSession; }
 
 protected:
     void showEvent(QShowEvent* event) override;
