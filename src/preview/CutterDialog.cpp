@@ -99,19 +99,28 @@ void CutterDialog::showMarks(RowId file)
     const ListedFile* listed = m_files.file(file);
     if (!listed)
         return;
-    const Part part = m_parts.value(file);
+    const PreviewPart part = partOf(file);
     const QRect track = m_display.track->rect();
     const qint64 duration = listed->times.DurationMs;
-    // A file of unknown length shows its marks at the ends of the track.
-    const auto placeAt = [&](SkinObject* mark, qint64 ms, double otherwise) {
-        const double fraction = duration > 0 ? std::clamp(double(ms) / double(duration), 0.0, 1.0) : otherwise;
+    const auto placeAt = [&](SkinObject* mark, double fraction) {
         QRect rect = mark->rect();
-        rect.moveLeft(track.left() + int(std::lround(fraction * track.width())) - rect.width() / 2);
+        rect.moveLeft(track.left() + int(std::lround(std::clamp(fraction, 0.0, 1.0) * track.width())) -
+                      rect.width() / 2);
         mark->setRect(rect);
     };
-    // An end of 0 in a file of unknown length is the file's end.
-    placeAt(m_display.beginMark, std::min(part.begin, part.end > 0 ? part.end : part.begin), 0.0);
-    placeAt(m_display.endMark, std::max(part.begin, part.end), part.end > 0 ? 0.0 : 1.0);
+    // A file of unknown length has its marks at the ends of the track.
+    placeAt(m_display.beginMark, duration > 0 ? double(part.beginMs) / double(duration) : 0.0);
+    placeAt(m_display.endMark, duration > 0 && part.endMs > 0 ? double(part.endMs) / double(duration) : 1.0);
+}
+
+// The part as it will be cut: the earlier mark is its begin, and an end of 0
+// (a file of unknown length) is the file's end.
+PreviewPart CutterDialog::partOf(RowId file) const
+{
+    const Part marked = m_parts.value(file);
+    if (marked.end == 0)
+        return {marked.begin, 0};
+    return {std::min(marked.begin, marked.end), std::max(marked.begin, marked.end)};
 }
 
 void CutterDialog::play()
@@ -127,13 +136,7 @@ void CutterDialog::play()
         m_player.togglePause();
     if (m_player.isPlaying())
         return;
-    // The part as it will be cut: the earlier mark is its begin, and an end
-    // of 0 (a file of unknown length) is the file's end.
-    const Part part = m_parts.value(file);
-    if (part.end == 0)
-        m_player.playInCutter(file, *videoPanel, {part.begin, 0});
-    else
-        m_player.playInCutter(file, *videoPanel, {std::min(part.begin, part.end), std::max(part.begin, part.end)});
+    m_player.playInCutter(file, *videoPanel, partOf(file));
 }
 
 int CutterDialog::shownSeconds() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "joblist/FileListModel.h"
+#include "preview/PreviewLibrary.h"
 
 #include <QDialog>
 #include <QHash>
@@ -63,6 +64,7 @@ private:
     void mark(bool begin);
     // The marks of the file's part on the track.
     void showMarks(RowId file);
+    PreviewPart partOf(RowId file) const;
     RowId fileAt(int row) const;
     int selectedRow() const;
     int shownSeconds() const;
