@@ -179,10 +179,11 @@ void PreviewPlayer::seek(int seconds)
     m_library->seek(seconds);
 }
 
-qint64 PreviewPlayer::lengthMs() const
+// The bars stand for the whole file, cut or not, as the position shows on them.
+qint64 PreviewPlayer::fileLengthMs() const
 {
     const ListedFile* file = m_files.file(m_previewFile);
-    return file ? file->times.lengthMs() : 0;
+    return file ? file->times.DurationMs : 0;
 }
 
 void PreviewPlayer::positionTick()
@@ -216,7 +217,7 @@ void PreviewPlayer::showPosition(bool cutter, int second, int barValue)
 
 int PreviewPlayer::secondsAt(int barPosition) const
 {
-    return int(std::lround(double(std::min(barPosition, 10000)) * double(lengthMs()) / 10000 / 1000));
+    return int(std::lround(double(std::min(barPosition, 10000)) * double(fileLengthMs()) / 10000 / 1000));
 }
 
 void PreviewPlayer::barPressed()

@@ -95,7 +95,7 @@ private:
     bool startPlayback(QWidget& panel, const QString& path, const PreviewPart& part = {});
     void fileEnded();
     void setStatus(const QString& text);
-    qint64 lengthMs() const;
+    qint64 fileLengthMs() const;
     int secondsAt(int barPosition) const;
     void showPosition(bool cutter, int second, int barValue);
     void resetDisplay();

@@ -616,6 +616,20 @@ TEST_F(Preview, TheCutterPlaysThePartItMarksAndShowsItOnItsBar)
     const ListedFile& a = *files().file(files().idAt(0));
     EXPECT_EQ(a.times.CutBeginMs, 16000);
     EXPECT_EQ(a.times.CutEndMs, 18000);
+
+    // Once cut, the bar still stands for the whole file: a drag to its middle
+    // is the file's middle, where the position would show.
+    desktop->dialogSteps.push_back([this](QDialog&) {
+        SkinObject* bar = main().skinObjects().cutPlayBar;
+        main().skinPressed(bar);
+        bar->setPosition(5000);
+        main().skinScrollTracked(bar, 5000);
+        main().skinReleased(bar);
+        EXPECT_EQ(main().skinObjects().cutPlayTime->text(), "00:00:10");
+        click("cutclose");
+        return int(QDialog::Accepted);
+    });
+    main().openCutter();
 }
 
 TEST_F(Preview, RefusalsWhileBusy)
