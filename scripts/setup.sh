@@ -26,6 +26,8 @@ packages=(
   # The two-machine test: GNU parallel spreads the jobs over SSH servers of
   # its own and moves the files with rsync.
   openssh-server openssh-client parallel rsync
+  # The desktop-session tests run a session bus of their own.
+  dbus
 )
 
 missing=()

@@ -87,6 +87,7 @@ TextTable chineseTexts()
         {"Add Folder", "添加文件夹"},
         {"Properties", "属性"},
         {"Run Background", "后台运行"},
+        {"Show", "显示"},
         {"Exit", "退出"},
         {"Remove", "移除"},
         {"Clear", "清空"},

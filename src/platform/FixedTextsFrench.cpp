@@ -87,6 +87,7 @@ TextTable frenchTexts()
         {"Add Folder", "Ajouter un dossier"},
         {"Properties", "Propriétés"},
         {"Run Background", "Exécuter en arrière-plan"},
+        {"Show", "Afficher"},
         {"Exit", "Quitter"},
         {"Remove", "Retirer"},
         {"Clear", "Vider"},

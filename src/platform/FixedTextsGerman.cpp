@@ -87,6 +87,7 @@ TextTable germanTexts()
         {"Add Folder", "Ordner hinzufügen"},
         {"Properties", "Eigenschaften"},
         {"Run Background", "Im Hintergrund ausführen"},
+        {"Show", "Anzeigen"},
         {"Exit", "Beenden"},
         {"Remove", "Entfernen"},
         {"Clear", "Leeren"},

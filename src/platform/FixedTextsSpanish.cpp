@@ -87,6 +87,7 @@ TextTable spanishTexts()
         {"Add Folder", "Añadir carpeta"},
         {"Properties", "Propiedades"},
         {"Run Background", "Ejecutar en segundo plano"},
+        {"Show", "Mostrar"},
         {"Exit", "Salir"},
         {"Remove", "Quitar"},
         {"Clear", "Vaciar"},

@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int BeginColumn = 1;
 constexpr int EndColumn = 2;
@@ -88,6 +91,36 @@ void CutterDialog::listClicked()
     m_display.beginTime->setText(ShownTime(part.begin));
     m_display.endTime->setText(ShownTime(part.end));
     m_display.time->setText(QStringLiteral("00:00:00"));
+    showMarks(file);
+}
+
+void CutterDialog::showMarks(RowId file)
+{
+    const ListedFile* listed = m_files.file(file);
+    if (!listed)
+        return;
+    const PreviewPart part = partOf(file);
+    const QRect track = m_display.track->rect();
+    const qint64 duration = listed->times.DurationMs;
+    const auto placeAt = [&](SkinObject* mark, double fraction) {
+        QRect rect = mark->rect();
+        rect.moveLeft(track.left() + int(std::lround(std::clamp(fraction, 0.0, 1.0) * track.width())) -
+                      rect.width() / 2);
+        mark->setRect(rect);
+    };
+    // A file of unknown length has its marks at the ends of the track.
+    placeAt(m_display.beginMark, duration > 0 ? double(part.beginMs) / double(duration) : 0.0);
+    placeAt(m_display.endMark, duration > 0 && part.endMs > 0 ? double(part.endMs) / double(duration) : 1.0);
+}
+
+// The part as it will be cut: the earlier mark is its begin, and an end of 0
+// (a file of unknown length) is the file's end.
+PreviewPart CutterDialog::partOf(RowId file) const
+{
+    const Part marked = m_parts.value(file);
+    if (marked.end == 0)
+        return {marked.begin, 0};
+    return {std::min(marked.begin, marked.end), std::max(marked.begin, marked.end)};
 }
 
 void CutterDialog::play()
@@ -103,7 +136,7 @@ void CutterDialog::play()
         m_player.togglePause();
     if (m_player.isPlaying())
         return;
-    m_player.playInCutter(file, *videoPanel);
+    m_player.playInCutter(file, *videoPanel, partOf(file));
 }
 
 int CutterDialog::shownSeconds() const
@@ -124,6 +157,7 @@ void CutterDialog::mark(bool begin)
     (begin ? part.begin : part.end) = now;
     (begin ? m_display.beginTime : m_display.endTime)->setText(ShownTime(now));
     list->topLevelItem(row)->setText(begin ? BeginColumn : EndColumn, ShownTime(now));
+    showMarks(file);
 }
 
 void CutterDialog::markBegin() { mark(true); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "joblist/FileListModel.h"
+#include "preview/PreviewLibrary.h"
 
 #include <QDialog>
 #include <QHash>
@@ -28,11 +29,15 @@ public:
         SkinObject* endTime = nullptr;   // "cut_end_time"
         SkinObject* time = nullptr;      // "cut_play_time"
         SkinObject* seekBar = nullptr;   // "cut_play_bar"
+        SkinObject* track = nullptr;     // "cuttrack": the whole file
+        SkinObject* beginMark = nullptr; // "cut_begin_mark"
+        SkinObject* endMark = nullptr;   // "cut_end_mark"
     };
 
     CutterDialog(FileListModel& files, PreviewPlayer& player, Hooks hooks, QWidget* parent);
 
     void setDisplay(const Display& display) { m_display = display; }
+    const Display& display() const { return m_display; }
 
     // The cutter's commands, as its skin objects ask for them.
     void play();
@@ -57,6 +62,9 @@ private:
 
     void listClicked();
     void mark(bool begin);
+    // The marks of the file's part on the track.
+    void showMarks(RowId file);
+    PreviewPart partOf(RowId file) const;
     RowId fileAt(int row) const;
     int selectedRow() const;
     int shownSeconds() const;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -49,6 +50,14 @@ bool drawsIntoWindows()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// Each preview's player runs threads of its own, and glibc gives new threads
+// arenas of their own (up to eight per core) that keep what they freed, so
+// every preview left its decoded frames and demuxed packets behind: 18 MB a
+// preview over the first ten, 5 MB each after. Two arenas, trimmed when a
+// preview ends, keep the program at the size of its first preview
+// (bench/preview_memory.sh).
+constexpr int PlayerArenas = 2;
+
 } // namespace
 
 PreviewLibrary::PreviewLibrary(QObject* parent) : QObject(parent) {}
@@ -60,12 +69,13 @@ void PreviewLibrary::setOption(const char* name, const char* value)
     m_library->setOptionString(m_mpv, name, value);
 }
 
-bool PreviewLibrary::play(QWidget& panel, const QString& path)
+bool PreviewLibrary::play(QWidget& panel, const QString& path, const PreviewPart& part)
 {
     close();
     m_error.clear();
     if (!m_library && !(m_library = MpvLibrary::load(m_error)))
         return false;
+    mallopt(M_ARENA_MAX, PlayerArenas);
     m_mpv = m_library->create();
     if (!m_mpv) {
         m_error = translated("The preview player could not be created.");
@@ -101,6 +111,10 @@ bool PreviewLibrary::play(QWidget& panel, const QString& path)
     // Positions count from the file's start, as the encoder's start does, so
     // that a snapshot or a cut finds the frame shown in any container.
     setOption("rebase-start-time", "yes");
+    if (part.beginMs > 0)
+        setOption("start", QByteArray::number(double(part.beginMs) / 1000, 'f', 3).constData());
+    if (part.endMs > 0)
+        setOption("end", QByteArray::number(double(part.endMs) / 1000, 'f', 3).constData());
     if (const int status = m_library->initialize(m_mpv); status < 0) {
         m_error = translated("The preview player could not start: %1")
                       .arg(QString::fromUtf8(m_library->errorString(status)));
@@ -121,6 +135,7 @@ void PreviewLibrary::close()
         m_library->setWakeupCallback(m_mpv, nullptr, nullptr);
         m_library->terminateDestroy(m_mpv);
         m_mpv = nullptr;
+        malloc_trim(0);
     }
     delete m_video.data();
 }

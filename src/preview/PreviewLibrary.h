@@ -8,6 +8,13 @@ struct MpvLibrary;
 struct mpv_handle;
 class QWidget;
 
+// A part of a file to play, in milliseconds from its start; an end of 0 is
+// the file's end.
+struct PreviewPart {
+    qint64 beginMs = 0;
+    qint64 endMs = 0;
+};
+
 // The preview library: plays one file at a time into a video window of its
 // own that it puts inside a panel of the program, and reports the play
 // position. libmpv does the playing. Everything happens on the GUI thread:
@@ -20,9 +27,10 @@ public:
     ~PreviewLibrary() override;
     Q_DISABLE_COPY_MOVE(PreviewLibrary)
 
-    // Opens a video window filling the panel and starts the file there.
-    // False, with the reason in errorText(), when no player can be made.
-    bool play(QWidget& panel, const QString& path);
+    // Opens a video window filling the panel and starts the file's part
+    // there; the playback ends by itself at the part's end. False, with the
+    // reason in errorText(), when no player can be made.
+    bool play(QWidget& panel, const QString& path, const PreviewPart& part = {});
     // Each call toggles between playing and paused.
     void togglePause();
     void seek(int seconds);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int RefusedWhileConverting = 26;
@@ -57,18 +58,27 @@ void PreviewPlayer::play()
     m_playing = true;
     m_previewFile = file;
     position.LastPlayDelta = -1.0;
+    m_endMs = m_files.file(file)->times.lengthMs();
     emit stateChanged();
     if (startPlayback(m_panel, m_files.file(file)->facts.SourcePath))
         setStatus(QStringLiteral("Play"));
 }
 
-bool PreviewPlayer::startPlayback(QWidget& panel, const QString& path)
+bool PreviewPlayer::startPlayback(QWidget& panel, const QString& path, const PreviewPart& part)
 {
     position.StartPending = true;
     position.ShownSecond = 0;
     position.ReportedPosition = 0.0;
     position.LastSeekTarget = 0.0;
-    if (!m_library->play(panel, path)) {
+    if (part.beginMs > 0) {
+        // The player counts from the file's start; the part's first position
+        // is no offset of the file's, and nothing shows before the begin.
+        position.StartPending = false;
+        position.PlayStartOffset = 0;
+        position.ShownSecond = int(part.beginMs / 1000);
+        position.LastSeekTarget = double(part.beginMs / 1000);
+    }
+    if (!m_library->play(panel, path, part)) {
         stop();
         reportError(m_library->errorText());
         return false;
@@ -151,13 +161,17 @@ void PreviewPlayer::next()
     play();
 }
 
-void PreviewPlayer::playInCutter(RowId file, QWidget& panel)
+void PreviewPlayer::playInCutter(RowId file, QWidget& panel, const PreviewPart& part)
 {
     panel.show();
     m_playing = true;
     m_previewFile = file;
+    const ListedFile& listed = *m_files.file(file);
+    // A part that runs to the end of a file of unknown length ends with the file.
+    m_endMs = part.endMs > 0 ? part.endMs : listed.times.DurationMs > 0 ? listed.times.DurationMs
+                                                                         : std::numeric_limits<qint64>::max();
     emit stateChanged();
-    startPlayback(panel, m_files.file(file)->facts.SourcePath);
+    startPlayback(panel, listed.facts.SourcePath, part);
 }
 
 void PreviewPlayer::seek(int seconds)
@@ -165,10 +179,11 @@ void PreviewPlayer::seek(int seconds)
     m_library->seek(seconds);
 }
 
-qint64 PreviewPlayer::lengthMs() const
+// The bars stand for the whole file, cut or not, as the position shows on them.
+qint64 PreviewPlayer::fileLengthMs() const
 {
     const ListedFile* file = m_files.file(m_previewFile);
-    return file ? file->times.lengthMs() : 0;
+    return file ? file->times.DurationMs : 0;
 }
 
 void PreviewPlayer::positionTick()
@@ -176,7 +191,7 @@ void PreviewPlayer::positionTick()
     const ListedFile* file = m_files.file(m_previewFile);
     if (!file)
         return;
-    const TickOutcome tick = PositionTimerTick(position, file->times.lengthMs(), file->times.DurationMs);
+    const TickOutcome tick = PositionTimerTick(position, m_endMs, file->times.DurationMs);
     if (tick.endNear)
         m_stopSoon.start();
     if (tick.stalled) {
@@ -202,7 +217,7 @@ void PreviewPlayer::showPosition(bool cutter, int second, int barValue)
 
 int PreviewPlayer::secondsAt(int barPosition) const
 {
-    return int(std::lround(double(std::min(barPosition, 10000)) * double(lengthMs()) / 10000 / 1000));
+    return int(std::lround(double(std::min(barPosition, 10000)) * double(fileLengthMs()) / 10000 / 1000));
 }
 
 void PreviewPlayer::barPressed()

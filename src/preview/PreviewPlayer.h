@@ -2,13 +2,13 @@
 
 #include "joblist/FileListModel.h"
 #include "preview/PositionTick.h"
+#include "preview/PreviewLibrary.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 
-class PreviewLibrary;
 class QWidget;
 class SkinBar;
 class SkinObject;
@@ -66,9 +66,10 @@ public:
     void togglePause();
     void previous();
     void next();
-    // The cutter's playback of a file in its own panel, until the file ends
-    // or the preview is stopped.
-    void playInCutter(RowId file, QWidget& panel);
+    // The cutter's playback of a file's part in its own panel, from the
+    // part's begin until its end or until the preview is stopped; the times
+    // shown are the file's.
+    void playInCutter(RowId file, QWidget& panel, const PreviewPart& part);
     void seek(int seconds);
     void stopPositionTimer() { m_positionTimer.stop(); }
     const QTimer& positionTimer() const { return m_positionTimer; }
@@ -91,10 +92,10 @@ private:
     void positionTick();
     // Opens the player on the panel; false (the preview stopped, the reason
     // told) when there is none.
-    bool startPlayback(QWidget& panel, const QString& path);
+    bool startPlayback(QWidget& panel, const QString& path, const PreviewPart& part = {});
     void fileEnded();
     void setStatus(const QString& text);
-    qint64 lengthMs() const;
+    qint64 fileLengthMs() const;
     int secondsAt(int barPosition) const;
     void showPosition(bool cutter, int second, int barValue);
     void resetDisplay();
@@ -109,6 +110,10 @@ private:
     bool m_seekDragging = false;
     bool m_cutterOpen = false;
     RowId m_previewFile = NoRow;
+    // Where the position timer ends the playback, in milliseconds of the
+    // shown time: the length to convert in the main window, the part's end
+    // in the cutter.
+    qint64 m_endMs = 0;
     QTimer m_positionTimer; // play_time
     // Stops the preview a moment after the end of the file was noticed,
     // outside the handler that noticed it (the classic Timer1).

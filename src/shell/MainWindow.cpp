@@ -18,6 +18,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
 #include "shell/CommandEnabling.h"
+#include "shell/DesktopSession.h"
 #include "shell/WindowPlacement.h"
 #include "skin/ImageButton.h"
 #include "skin/Pictures.h"
@@ -173,7 +174,9 @@ void MainWindow::createControls()
         pressable->installEventFilter(this);
 
     m_background =
-        new BackgroundMode(this, QIcon(m_location.programDir + QStringLiteral("images/skin/logo.png")));
+        new BackgroundMode(this, QIcon(m_location.programDir + QStringLiteral("images/skin/logo.png")),
+                           {m_menus.pause, m_menus.stop, m_menus.exit});
+    m_desktopSession = new DesktopSession(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), this);
 }
 
 // The dialogs, in the classic order of the program's windows.

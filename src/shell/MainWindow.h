@@ -28,6 +28,7 @@ class AboutDialog;
 class BackgroundMode;
 class BatchSummaryDialog;
 class CutterDialog;
+class DesktopSession;
 class FileListView;
 class FolderChooser;
 class ImageButton;
@@ -164,6 +165,8 @@ public:
     CutterDialog& cutter() const { return *m_cutter; }
     // The last batch's summary while it is open; null once it is closed.
     BatchSummaryDialog* batchSummary() const;
+    BackgroundMode& background() const { return *m_background; }
+    DesktopSession& desktopSession() const { return *m_desktopSession; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -258,6 +261,7 @@ private:
     QSizeGrip* m_sizeGrip = nullptr;
     ProfileChooser* m_chooser = nullptr;
     BackgroundMode* m_background = nullptr;
+    DesktopSession* m_desktopSession = nullptr;
     QLineEdit* m_outputFolderEdit = nullptr; // ed_output
     QWidget* m_namePanel = nullptr;          // pl_appname
     QLabel* m_namePicture = nullptr;         // img_name

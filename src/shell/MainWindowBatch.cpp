@@ -7,15 +7,28 @@
 #include "conversion/ConversionTexts.h"
 #include "platform/AppError.h"
 #include "platform/Desktop.h"
+#include "shell/BackgroundMode.h"
 #include "shell/BatchSummaryDialog.h"
+#include "shell/DesktopSession.h"
 #include "shell/ShutdownCountdown.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 // How long the user has to keep the computer on after a batch with failures.
 constexpr int ShutdownCountdownSecs = 60;
+
+// How much of the whole batch is done, 0 to 1, for the launcher and the tray.
+double batchDone(const BatchPosition& position)
+{
+    const double file = std::max(position.progress, 0) / 10000.0;
+    if (position.wholeBatch || position.fileCount <= 0)
+        return file;
+    return (position.fileNumber - 1 + file) / position.fileCount;
+}
 } // namespace
 
 // The progress bar, and in the hint line the running file's progress in
@@ -27,6 +40,7 @@ void MainWindow::showConversionProgress(int value)
         return; // the skin is set up at the first show
     m_skinObjects.convertFill.show(value);
     showBatchState();
+    m_desktopSession->batchProgressed(batchDone(m_batch.position()));
 }
 
 // Which file of how many and the time left, or that the batch is paused;
@@ -36,7 +50,10 @@ void MainWindow::showBatchState()
     if (!m_skinObjects.convertStatus)
         return;
     const BatchPosition position = m_batch.position();
-    m_skinObjects.convertStatus->setText(batchStatusText(position));
+    const QString status = batchStatusText(position);
+    m_skinObjects.convertStatus->setText(status);
+    m_background->showBatchState(
+        status.isEmpty() ? QString() : QStringLiteral("%1 % · %2").arg(int(batchDone(position) * 100)).arg(status));
     m_skinObjects.convertStatus->redraw();
     if (position.wholeBatch && position.runningFiles > 0) {
         showHint(wholeBatchHint(position));
@@ -55,6 +72,10 @@ void MainWindow::showBatchState()
 void MainWindow::batchEnded(const BatchOutcome& outcome)
 {
     keepBatchLog(outcome);
+    m_desktopSession->batchEnded();
+    // A user looking at another window learns of the end from the desktop.
+    if (!isActiveWindow())
+        m_desktopSession->notify(batchHeadline(outcome), outcome.failures().join('\n'));
     if (const QStringList failures = outcome.failures(); !failures.isEmpty())
         showHint(translated("%1 file(s) failed. %2").arg(failures.size()).arg(failures.last()));
     else

@@ -21,6 +21,7 @@
 #include "profiles/SettingsDialog.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMode.h"
+#include "shell/DesktopSession.h"
 #include "skin/ImageButton.h"
 
 #include <QAction>
@@ -366,7 +367,8 @@ void MainWindow::startBatch()
     // An add still going ends before the batch takes the list.
     m_adder.stop();
     m_batch.setJobs(jobCount(m_jobChoice, machineCores(), usesThreadedVideoEncoder(m_profiles.profile().ProfileOptions)));
-    m_batch.start(converted);
+    if (m_batch.start(converted))
+        m_desktopSession->batchStarted();
 }
 
 // Files a batch has converted are converted again only when the user says so:
@@ -399,6 +401,7 @@ void MainWindow::stopBatch()
     if (!m_batch.isRunning())
         return;
     m_batch.stop();
+    m_desktopSession->batchEnded();
     keepBatchLog(m_batch.outcome());
     showHint(m_lastBatchLog.isEmpty()
                  ? translated("Stopped. The batch's log could not be written: %1").arg(m_lastBatchLogError)

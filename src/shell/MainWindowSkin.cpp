@@ -75,7 +75,8 @@ void MainWindow::setUpSkin()
     o.cutFill = SkinBar(o.cutPlayPosition, o.cutPlayPosition->rect().width());
     o.cutFill.show(0);
     m_player.setDisplay({o.playTime, o.playBar, &o.playFill, o.cutPlayTime, o.cutPlayBar, &o.cutFill});
-    m_cutter->setDisplay({o.cutBeginTime, o.cutEndTime, o.cutPlayTime, o.cutPlayBar});
+    m_cutter->setDisplay({o.cutBeginTime, o.cutEndTime, o.cutPlayTime, o.cutPlayBar, bind(cutter, "cuttrack"),
+                          bind(cutter, "cut_begin_mark"), bind(cutter, "cut_end_mark")});
 
     connect(&m_skin, &SkinControl::objectClicked, this, guarded([this](SkinObject* o) { skinClicked(o); }));
     connect(&m_skin, &SkinControl::objectPressed, this, guarded([this](SkinObject* o) { skinPressed(o); }));

@@ -554,6 +554,84 @@ TEST_F(Preview, TheCutterMarksTheFrameOnScreen)
     EXPECT_EQ(job.record.duration_ms, b.times.DurationMs - begin);
 }
 
+// The cutter plays the part it has marked, from its begin to its end, and
+// its bar shows where the part lies in the file. A begin marked alone
+// leaves the end at the file's end.
+TEST_F(Preview, TheCutterPlaysThePartItMarksAndShowsItOnItsBar)
+{
+    add({"a.mp4"}, 20);
+    desktop->dialogSteps.push_back([this](QDialog&) {
+        const CutterDialog::Display& shown = cutter().display();
+        const QRect track = shown.track->rect();
+        const auto markAt = [&](SkinObject* mark) {
+            return double(mark->rect().center().x() - track.left()) / track.width();
+        };
+        SkinObject* now = main().skinObjects().cutPlayTime;
+        // Plays the part and says where it went: its first and last positions.
+        const auto playPart = [&] {
+            double first = -1, last = -1;
+            click("play");
+            EXPECT_TRUE(player().isPlaying());
+            EXPECT_TRUE(waitUntil(
+                [&] {
+                    const double at = player().position.ReportedPosition;
+                    if (at > 0 && first < 0)
+                        first = at;
+                    last = std::max(last, at);
+                    return !player().isPlaying();
+                },
+                20000))
+                << "the part's end stops it";
+            return std::pair{first, last};
+        };
+        EXPECT_NEAR(markAt(shown.beginMark), 0.0, 0.01);
+        EXPECT_NEAR(markAt(shown.endMark), 1.0, 0.01);
+
+        now->setText("00:00:15");
+        click("begin");
+        EXPECT_EQ(cutter().list->topLevelItem(0)->text(1), "00:00:15");
+        EXPECT_EQ(cutter().list->topLevelItem(0)->text(2), "00:00:20") << "the end stays at the file's end";
+        EXPECT_EQ(shown.beginTime->text(), "00:00:15");
+        EXPECT_EQ(shown.endTime->text(), "00:00:20");
+        EXPECT_NEAR(markAt(shown.beginMark), 0.75, 0.01);
+        EXPECT_NEAR(markAt(shown.endMark), 1.0, 0.01);
+        const auto [fromBegin, toFileEnd] = playPart();
+        EXPECT_GE(fromBegin, 14.9) << "it starts at the begin";
+        EXPECT_GE(toFileEnd, 18.0) << "and runs on towards the file's end";
+
+        now->setText("00:00:18");
+        click("end");
+        now->setText("00:00:16");
+        click("begin");
+        EXPECT_NEAR(markAt(shown.beginMark), 0.8, 0.01);
+        EXPECT_NEAR(markAt(shown.endMark), 0.9, 0.01);
+        const auto [first, last] = playPart();
+        EXPECT_GE(first, 15.9);
+        EXPECT_LE(last, 18.2) << "it stops at the end";
+        click("cutclose");
+        return int(QDialog::Accepted);
+    });
+    select(0);
+    main().openCutter();
+    const ListedFile& a = *files().file(files().idAt(0));
+    EXPECT_EQ(a.times.CutBeginMs, 16000);
+    EXPECT_EQ(a.times.CutEndMs, 18000);
+
+    // Once cut, the bar still stands for the whole file: a drag to its middle
+    // is the file's middle, where the position would show.
+    desktop->dialogSteps.push_back([this](QDialog&) {
+        SkinObject* bar = main().skinObjects().cutPlayBar;
+        main().skinPressed(bar);
+        bar->setPosition(5000);
+        main().skinScrollTracked(bar, 5000);
+        main().skinReleased(bar);
+        EXPECT_EQ(main().skinObjects().cutPlayTime->text(), "00:00:10");
+        click("cutclose");
+        return int(QDialog::Accepted);
+    });
+    main().openCutter();
+}
+
 TEST_F(Preview, RefusalsWhileBusy)
 {
     add({"clip.mp4"}, 30);

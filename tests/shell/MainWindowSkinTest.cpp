@@ -534,11 +534,38 @@ TEST_F(SkinnedMain, RunBackgroundWithoutATrayOnlyMinimises)
     EXPECT_TRUE(main().isMinimized());
 }
 
+// The tray icon's menu is the window's own commands as they stand, and its
+// tip follows the batch.
+TEST_F(SkinnedMain, TheTrayIconOffersTheBatchsCommandsAndTellsHowItGoes)
+{
+    start();
+    addRows(2);
+    BackgroundMode& tray = main().background();
+    QStringList items;
+    for (QAction* action : tray.menu()->actions())
+        if (!action->isSeparator())
+            items << action->objectName();
+    EXPECT_EQ(items, QStringList({"tray_show", "Pause1", "Stop2", "Exit2"}));
+    EXPECT_EQ(tray.toolTip(), "Vel Software");
+
+    startConverting();
+    EXPECT_TRUE(waitUntil([&] { return tray.toolTip().startsWith("Vel Software\n0 % · File 1 of 1"); }))
+        << tray.toolTip().toStdString();
+    main().menus().pause->trigger();
+    ASSERT_TRUE(main().batch().isPaused());
+    EXPECT_EQ(main().menus().pause->text(), "&Continue") << "the menu's item says what it does now";
+    EXPECT_TRUE(tray.toolTip().contains("Paused")) << tray.toolTip().toStdString();
+    main().menus().stop->trigger();
+    EXPECT_FALSE(main().batch().isRunning());
+    EXPECT_EQ(tray.toolTip(), "Vel Software");
+}
+
 TEST(BackgroundMode, TheTrayIconStandsForTheWindowUntilClicked)
 {
     QWidget window;
     window.show();
-    BackgroundMode mode(&window, QIcon(), [] { return true; });
+    QAction pause, stop, quit;
+    BackgroundMode mode(&window, QIcon(), {&pause, &stop, &quit}, [] { return true; });
     mode.goToBackground();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(mode.iconShown());
@@ -549,6 +576,13 @@ TEST(BackgroundMode, TheTrayIconStandsForTheWindowUntilClicked)
 
     mode.trayActivated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(mode.iconShown());
+
+    mode.goToBackground();
+    for (QAction* action : mode.menu()->actions())
+        if (action->objectName() == "tray_show")
+            action->trigger();
+    EXPECT_TRUE(window.isVisible()) << "Show in the icon's menu brings it back as well";
     EXPECT_FALSE(mode.iconShown());
 }
 

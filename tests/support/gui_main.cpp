@@ -17,6 +17,11 @@ int main(int argc, char** argv)
         std::puts("No X display: skipped.");
         return 77;
     }
+    // The windows' batches tell no real desktop of themselves: no
+    // notification reaches the person running the tests, and the machine's
+    // sleep is left alone.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     QApplication app(argc, argv);
     // The tests read the program's English texts, whatever the locale of
     // the machine they run on.
