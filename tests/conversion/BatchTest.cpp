@@ -462,12 +462,19 @@ TEST_F(BatchRun, PauseHoldsEveryJobAndStopEndsThemAllWithTheirPartialFiles)
     batch.pause();
     EXPECT_TRUE(batch.isPaused());
     EXPECT_EQ(statuses(), QStringList({"Paused", "Paused", "Status"})) << "the running files say they are paused";
+    const auto states = [this](const QString& caption) {
+        QStringList text;
+        const QMap<int, char> found = encodersWriting(output(caption));
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            text.append(QStringLiteral("%1:%2 %3").arg(it.key()).arg(QChar(it.value())).arg(commandLineOf(it.key())));
+        return (caption + " -> " + text.join(", ")).toStdString();
+    };
     for (const QString caption : {"slow", "slow too"})
-        EXPECT_TRUE(encodersIn(caption, [](char state) { return state == 'T'; })) << caption.toStdString();
+        EXPECT_TRUE(encodersIn(caption, [](char state) { return state == 'T'; })) << states(caption);
     batch.resume();
     EXPECT_EQ(statuses(), QStringList({"25.00%", "25.00%", "Status"})) << "and show their progress again";
     for (const QString caption : {"slow", "slow too"})
-        EXPECT_TRUE(encodersIn(caption, [](char state) { return state != 'T'; })) << caption.toStdString();
+        EXPECT_TRUE(encodersIn(caption, [](char state) { return state != 'T'; })) << states(caption);
 
     batch.stop();
     EXPECT_FALSE(batch.isRunning());

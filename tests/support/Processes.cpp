@@ -28,6 +28,14 @@ QMap<int, char> processesMentioning(const QString& text)
     return found;
 }
 
+QString commandLineOf(int pid)
+{
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' ')).trimmed();
+}
+
 QMap<int, char> encodersWriting(const QString& finalOutput)
 {
     QMap<int, char> found = processesMentioning(finalOutput);

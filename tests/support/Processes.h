@@ -11,3 +11,6 @@ QMap<int, char> processesMentioning(const QString& text);
 // The encoder processes of a job writing the given output: register.dat names
 // the final path, ffmpeg the partial one it writes until the job has ended.
 QMap<int, char> encodersWriting(const QString& finalOutput);
+
+// A process's command line, its words joined by blanks; empty once it has gone.
+QString commandLineOf(int pid);
