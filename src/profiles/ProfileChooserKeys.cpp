@@ -189,7 +189,6 @@ bool ProfileChooser::findTyped(const QString& text)
     if (text.isEmpty() || !text.at(0).isPrint() || (text == QLatin1String(" ") && !typing))
         return false;
     m_typed = typing ? m_typed + text : text;
-    m_lastTyped.start();
     QList<int> candidates;
     for (const ProfileCategory& category : profileCategories()) {
         for (const QString& panel : category.pages) {
@@ -208,9 +207,12 @@ bool ProfileChooser::findTyped(const QString& text)
         const int row = candidates[(from + i) % candidates.size()];
         if (catalogueName(row).startsWith(m_typed, Qt::CaseInsensitive)) {
             revealRow(row);
-            return true;
+            break;
         }
     }
+    // The pause is counted from when the row is shown: opening its page may
+    // take a while on a busy machine, and that is no pause of the typist's.
+    m_lastTyped.start();
     return true;
 }
 
